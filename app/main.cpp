@@ -1,0 +1,5 @@
+// Entry point; the windows arrive with the forms layer.
+int main()
+{
+    return 0;
+}

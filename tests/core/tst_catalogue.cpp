@@ -1,0 +1,107 @@
+#include "catalogue.h"
+
+#include <QSet>
+#include <QString>
+#include <QTest>
+
+using namespace corvantis;
+
+namespace {
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+} // namespace
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void itemSetsPartitionTheItems()
+    {
+        QSet<int> seen;
+        for (Int16 v = 0; v < kValueCount; ++v) {
+            const auto &items = ValueItems(ValueAt(v));
+            QVERIFY(std::is_sorted(items.begin(), items.end()));
+            for (Int16 item : items) {
+                QVERIFY2(!seen.contains(item), qPrintable(QString("item %1 twice").arg(item)));
+                seen.insert(item);
+                QCOMPARE(ItemValue(item), ValueAt(v));
+            }
+        }
+        QCOMPARE(seen.size(), int(kItemCount));
+        QCOMPARE(*std::min_element(seen.begin(), seen.end()), 0);
+        QCOMPARE(*std::max_element(seen.begin(), seen.end()), 19);
+    }
+
+    void values_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("itemCount");
+        QTest::addColumn<int>("adviceLength");
+        QTest::newRow("Achievement") << 0 << "成就感" << 3 << 2 << 54;
+        QTest::newRow("Independence") << 1 << "独立性" << 2 << 3 << 48;
+        QTest::newRow("Recognition") << 2 << "他人认同" << 2 << 3 << 57;
+        QTest::newRow("Relationships") << 3 << "人际关系" << 2 << 3 << 68;
+        QTest::newRow("Support") << 4 << "帮助支持" << 2 << 3 << 76;
+        QTest::newRow("WorkingConditions") << 5 << "工作环境" << 1 << 6 << 117;
+    }
+
+    void values()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, name);
+        QFETCH(int, weight);
+        QFETCH(int, itemCount);
+        QFETCH(int, adviceLength);
+        const WorkValue v = ValueAt(Int16(value));
+        QCOMPARE(text(ValueName(v)), name);
+        QCOMPARE(int(ValueWeight(v)), weight);
+        QCOMPARE(int(ValueItems(v).size()), itemCount);
+        QCOMPARE(weight * itemCount, 6);
+        const QString advice = text(AdviceText(v));
+        QCOMPARE(advice.size(), adviceLength); // all BMP characters: one UTF-16 unit each
+        QVERIFY(advice.startsWith(name + "是您得分最高的一项工作价值观，"));
+    }
+
+    void statementLengthsGiveCardLines()
+    {
+        // Cards break after every sixth character: these items take three and one lines.
+        const QSet<int> threeLines{0, 4, 6, 8, 10, 15};
+        const QSet<int> oneLine{7, 9, 13};
+        for (Int16 item = 0; item < kItemCount; ++item) {
+            const qsizetype length = text(ItemStatement(item)).size();
+            const int lines = int((length + 5) / 6);
+            const int expected = threeLines.contains(item) ? 3 : oneLine.contains(item) ? 1 : 2;
+            QVERIFY2(lines == expected,
+                     qPrintable(QString("item %1: %2 chars").arg(item).arg(length)));
+        }
+        QCOMPARE(text(ItemStatement(13)), QString("工作稳定"));
+        QCOMPARE(text(ItemStatement(0)), QString("我在工作中能够施展自己的才能"));
+    }
+
+    void lookupsRefuseIndicesOutOfRange_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("below") << -1;
+        QTest::newRow("past items") << 20;
+        QTest::newRow("far") << 32767;
+    }
+
+    void lookupsRefuseIndicesOutOfRange()
+    {
+        QFETCH(int, index);
+        QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ItemStatement(Int16(index)));
+        QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ItemValue(Int16(index)));
+        QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ValueAt(Int16(index)));
+        QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ValueName(static_cast<WorkValue>(index)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"
