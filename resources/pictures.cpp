@@ -1,0 +1,27 @@
+#include "pictures.h"
+
+#include "catalogue.h"
+
+#include <QResource>
+#include <QString>
+
+#include <stdexcept>
+
+namespace corvantis {
+
+std::string_view CardPicture(Int16 item)
+{
+    if (item < 0 || item >= kItemCount)
+        throw IndexOutOfBounds();
+    const QString path = QString::fromLatin1(pictures::kCardPrefix) +
+                         QString("%1").arg(item, 2, 10, QLatin1Char('0')) +
+                         QString::fromLatin1(pictures::kCardSuffix);
+    // The resources are stored uncompressed and live in the program's static data, so
+    // the view stays valid for the whole run.
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        throw std::logic_error("card picture missing from the program: " + path.toStdString());
+    return {reinterpret_cast<const char *>(resource.data()), std::size_t(resource.size())};
+}
+
+} // namespace corvantis

@@ -1,0 +1,25 @@
+#pragma once
+// The card pictures: each item's statement in Kai on a tan card with rounded corners,
+// written as a 32-colour GIF89a with a transparent corner mask.
+
+#include "checked.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace corvantis::art {
+
+class ArtFonts;
+
+inline constexpr int kCardWidth = 128;
+inline constexpr int kCardHeight = 102;
+
+// Palette indices of the card of item 0 <= item < 20, row by row (kCardWidth x kCardHeight).
+std::vector<std::uint8_t> RenderCard(const ArtFonts &fonts, Int16 item);
+
+// Writes card-00.gif .. card-19.gif into folder.
+void WriteCardPictures(const ArtFonts &fonts, const QString &folder);
+
+} // namespace corvantis::art

@@ -1,0 +1,33 @@
+#include "picturefile.h"
+
+#include <QImage>
+#include <QImageWriter>
+
+#include <stdexcept>
+
+namespace corvantis::art {
+
+namespace {
+
+void save(const QImage &image, const QString &path, const char *format, int quality)
+{
+    QImageWriter writer(path, format);
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 writer.errorString().toStdString());
+}
+
+} // namespace
+
+void SaveJpeg(const QImage &image, const QString &path)
+{
+    save(image.convertToFormat(QImage::Format_RGB32), path, "jpeg", 95);
+}
+
+void SavePng(const QImage &image, const QString &path)
+{
+    save(image, path, "png", -1);
+}
+
+} // namespace corvantis::art
