@@ -1,0 +1,253 @@
+// The three information windows as the runtime creates them: window properties, client
+// sizes, the pictures and the colours around them, keys, and the start-up position.
+#include "../runtime/testmain.h"
+#include "forminstance.h"
+#include "frmabout.h"
+#include "frmjiazhiguan.h"
+#include "frmnotice.h"
+#include "picture.h"
+#include "pictures.h"
+#include "twips.h"
+#include "urlrecorder.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using namespace corvantis;
+
+namespace {
+
+runtime::FormInstance::Factory FactoryFor(const QString &name)
+{
+    if (name == QLatin1String("FrmJiazhiguan"))
+        return runtime::MakeForm<FrmJiazhiguan>;
+    if (name == QLatin1String("FrmNotice"))
+        return runtime::MakeForm<FrmNotice>;
+    return runtime::MakeForm<frmAbout>;
+}
+
+// Every pixel of rect in image has colour c.
+bool AllPixels(const QImage &image, const QRect &rect, QColor c)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixelColor(x, y) != c)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class tst_InfoWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void windowProperties_data();
+    void windowProperties();
+    void picturesUnscaledAtTheTopLeft_data();
+    void picturesUnscaledAtTheTopLeft();
+    void aboutBackgroundAndLogo();
+    void keysDoNothing_data();
+    void keysDoNothing();
+    void startUpPosition_data();
+    void startUpPosition();
+
+private:
+    std::unique_ptr<runtime::FormInstance> show(const QString &name)
+    {
+        auto instance = std::make_unique<runtime::FormInstance>(FactoryFor(name));
+        instance->Show();
+        return instance;
+    }
+};
+
+void tst_InfoWindows::cleanup()
+{
+    qDeleteAll(QApplication::topLevelWidgets());
+}
+
+void tst_InfoWindows::windowProperties_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<bool>("taskbar");
+    QTest::newRow("FrmJiazhiguan") << "FrmJiazhiguan"
+                                   << "含义" << QSize(600, 626) << true;
+    QTest::newRow("FrmNotice") << "FrmNotice"
+                               << "说明" << QSize(500, 426) << true;
+    QTest::newRow("frmAbout") << "frmAbout"
+                              << "关于 Corvantis" << QSize(576, 265) << false;
+}
+
+void tst_InfoWindows::windowProperties()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+    QFETCH(bool, taskbar);
+
+    auto instance = show(name);
+    runtime::Form *w = instance->form();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->objectName(), name);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->size(), client);
+    QCOMPARE(w->minimumSize(), client); // fixed: neither resizable nor maximisable
+    QCOMPARE(w->maximumSize(), client);
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // A window without a taskbar button is a tool window on every desktop.
+    QCOMPARE(w->windowType() == Qt::Tool, !taskbar);
+    QVERIFY(!w->parentWidget());
+    QVERIFY(!w->windowHandle()->transientParent()); // no owner
+    QVERIFY(!w->windowIcon().isNull());
+    QCOMPARE(w->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    QVERIFY(w->testAttribute(Qt::WA_QuitOnClose)); // keeps the process alive
+    // The pages carry no controls at all.
+    if (taskbar)
+        QVERIFY(w->findChildren<QWidget *>().isEmpty());
+}
+
+void tst_InfoWindows::picturesUnscaledAtTheTopLeft_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("pictureSize");
+    QTest::newRow("FrmJiazhiguan") << "FrmJiazhiguan" << pictures::kMeaningPage << QSize(597, 624);
+    QTest::newRow("FrmNotice") << "FrmNotice" << pictures::kNoticePage << QSize(500, 425);
+}
+
+void tst_InfoWindows::picturesUnscaledAtTheTopLeft()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, picture);
+    QFETCH(QSize, pictureSize);
+
+    const QImage expected =
+        runtime::LoadPicture(picture).pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), pictureSize);
+
+    auto instance = show(name);
+    QVERIFY(QTest::qWaitForWindowExposed(instance->form()));
+    const QImage shot = instance->form()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), instance->form()->size());
+    QCOMPARE(shot.copy(QRect(QPoint(), pictureSize)), expected);
+
+    // The strips right of and below the picture show the button face.
+    const QColor face = runtime::ColorFromCode(runtime::kSysButtonFace);
+    const QRect right(pictureSize.width(), 0, shot.width() - pictureSize.width(), shot.height());
+    const QRect below(0, pictureSize.height(), shot.width(), shot.height() - pictureSize.height());
+    QVERIFY(right.isEmpty() || AllPixels(shot, right, face));
+    QVERIFY(!below.isEmpty());
+    QVERIFY(AllPixels(shot, below, face));
+}
+
+void tst_InfoWindows::aboutBackgroundAndLogo()
+{
+    auto instance = show(QStringLiteral("frmAbout"));
+    runtime::Form *about = instance->form();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QWidget *logo = about->findChild<QWidget *>(QStringLiteral("picIcon"));
+    QVERIFY(logo);
+    QCOMPARE(logo->geometry(), QRect(0, 0, 100, 92));
+
+    const QImage shot = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = runtime::LoadPicture(QString::fromLatin1(pictures::kAboutLogo))
+                                .pixmap.toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(expected.size(), QSize(100, 92));
+    QCOMPARE(shot.copy(0, 0, 100, 92), expected);
+    // System colour 9 (caption text) is white here: under the logo, beside the labels and
+    // along the bottom edge.
+    const QColor white(Qt::white);
+    QCOMPARE(runtime::ColorFromCode(runtime::kSysCaptionText), white);
+    QVERIFY(AllPixels(shot, QRect(0, 93, 130, 172), white));
+    QVERIFY(AllPixels(shot, QRect(400, 0, 176, 190), white));
+    QVERIFY(AllPixels(shot, QRect(0, 250, 576, 15), white));
+}
+
+void tst_InfoWindows::keysDoNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    for (const char *name : {"FrmJiazhiguan", "FrmNotice", "frmAbout"}) {
+        QTest::addRow("%s Esc", name) << name << int(Qt::Key_Escape);
+        QTest::addRow("%s Enter", name) << name << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", name) << name << int(Qt::Key_Enter);
+        QTest::addRow("%s Space", name) << name << int(Qt::Key_Space);
+    }
+}
+
+void tst_InfoWindows::keysDoNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+
+    UrlRecorder recorder;
+    auto instance = show(name);
+    QPointer<runtime::Form> w = instance->form();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QString title = w->windowTitle();
+    QTest::keyClick(w->windowHandle(), Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w.isNull());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), title);
+    QVERIFY(recorder.urls.isEmpty());
+}
+
+void tst_InfoWindows::startUpPosition_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withMainWindow");
+    QTest::addColumn<QPoint>("mainMovedBy");
+    for (const char *name : {"FrmJiazhiguan", "FrmNotice", "frmAbout"}) {
+        QTest::addRow("%s, no main window", name) << name << false << QPoint();
+        QTest::addRow("%s, main window moved", name) << name << true << QPoint(-120, 60);
+        QTest::addRow("%s, main window partly off the screen", name)
+            << name << true << QPoint(900, 700);
+    }
+}
+
+void tst_InfoWindows::startUpPosition()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withMainWindow);
+    QFETCH(QPoint, mainMovedBy);
+
+    // A stand-in for the start-up window; only its name and place matter here.
+    QWidget main;
+    main.setObjectName(QLatin1String(kMainWindowName));
+    main.resize(987, 599);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (withMainWindow) {
+        QRect frame(QPoint(), main.size());
+        frame.moveCenter(available.center());
+        main.move(frame.topLeft() + mainMovedBy);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
+
+    auto instance = show(name);
+    runtime::Form *w = instance->form();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QRect expected(QPoint(), w->size());
+    expected.moveCenter(withMainWindow ? main.geometry().center() : available.center());
+    if (!available.contains(expected)) { // kept on the screen
+        expected.moveRight(qMin(expected.right(), available.right()));
+        expected.moveBottom(qMin(expected.bottom(), available.bottom()));
+    }
+    QCOMPARE(w->geometry(), expected);
+    QVERIFY(available.contains(w->geometry()));
+}
+
+CORVANTIS_WINDOW_TEST_MAIN(tst_InfoWindows)
+#include "tst_infowindows.moc"

@@ -1,0 +1,183 @@
+// Automatic drag through real mouse sequences: which events the images raise, in which
+// order, and how a drag ends when the release never comes.
+#include "testform.h"
+#include "windowmouse.h"
+
+#include "testmain.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace testmouse;
+
+class tst_AutomaticDrag : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void gesture_data();
+    void gesture();
+    void feedbackFollowsThePointer();
+    void dragEndsWithoutRelease_data();
+    void dragEndsWithoutRelease();
+
+private:
+    // A named spot of the form: a control's centre, "background" or "outside".
+    QPoint spot(const QString &name) const;
+    TestForm *form = nullptr;
+};
+
+void tst_AutomaticDrag::init()
+{
+    form = new TestForm;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void tst_AutomaticDrag::cleanup()
+{
+    delete form;
+}
+
+QPoint tst_AutomaticDrag::spot(const QString &name) const
+{
+    if (name == QLatin1String("background"))
+        return QPoint(480, 20);
+    if (name == QLatin1String("outside"))
+        return QPoint(form->width() + 40, form->height() / 2);
+    if (name == QLatin1String("above"))
+        return QPoint(50, -30);
+    // "Img_1+" is a point of Img_1 off its centre.
+    const bool offCentre = name.endsWith(QLatin1Char('+'));
+    QWidget *w = form->findChild<QWidget *>(offCentre ? name.chopped(1) : name);
+    Q_ASSERT(w);
+    return w->mapTo(form, w->rect().center()) + (offCentre ? QPoint(20, 10) : QPoint());
+}
+
+void tst_AutomaticDrag::gesture_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("via");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("onto another image")
+        << "Img_0" << QStringList{"Img_1"} << "Img_1+"
+        << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0",
+                       "over 1 enter from Img_0", "over 1 over from Img_0",
+                       "drop 1 from Img_0",       "ended 0 dropped"};
+    QTest::newRow("back onto itself")
+        << "Img_1" << QStringList{} << "Img_1+"
+        << QStringList{"over 1 enter from Img_1", "over 1 over from Img_1", "drop 1 from Img_1",
+                       "ended 1 dropped"};
+    QTest::newRow("across others and back")
+        << "Img_2" << QStringList{"Img_1", "Img_0", "background"} << "Img_0"
+        << QStringList{
+               "over 2 enter from Img_2", "over 2 leave from Img_2", "over 1 enter from Img_2",
+               "over 1 leave from Img_2", "over 0 enter from Img_2", "over 0 leave from Img_2",
+               "over 0 enter from Img_2", "drop 0 from Img_2",       "ended 2 dropped"};
+    QTest::newRow("released on the background")
+        << "Img_0" << QStringList{} << "background"
+        << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0", "ended 0 not dropped"};
+    QTest::newRow("released on a label")
+        << "Img_0" << QStringList{"Img_1"} << "Lab"
+        << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0",
+                       "over 1 enter from Img_0", "over 1 leave from Img_0", "ended 0 not dropped"};
+    QTest::newRow("released on a button")
+        << "Img_1" << QStringList{} << "Cmd"
+        << QStringList{"over 1 enter from Img_1", "over 1 leave from Img_1", "ended 1 not dropped"};
+    QTest::newRow("released where a hidden image lies")
+        << "Img_1" << QStringList{} << "Hidden"
+        << QStringList{"over 1 enter from Img_1", "over 1 leave from Img_1", "ended 1 not dropped"};
+    QTest::newRow("released right of the window")
+        << "Img_2" << QStringList{} << "outside"
+        << QStringList{"over 2 enter from Img_2", "over 2 leave from Img_2", "ended 2 not dropped"};
+    QTest::newRow("released above the window, over the image's column")
+        << "Img_0" << QStringList{"Img_0+"} << "above"
+        << QStringList{"over 0 enter from Img_0", "over 0 over from Img_0",
+                       "over 0 leave from Img_0", "ended 0 not dropped"};
+}
+
+void tst_AutomaticDrag::gesture()
+{
+    QFETCH(QString, from);
+    QFETCH(QStringList, via);
+    QFETCH(QString, to);
+    QFETCH(QStringList, expected);
+
+    QList<QPoint> points;
+    for (const QString &v : via)
+        points << spot(v);
+    Drag(form, spot(from), points, spot(to));
+    QCOMPARE(form->log, expected);
+    QVERIFY(!form->images(0)->isDragging());
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
+}
+
+void tst_AutomaticDrag::feedbackFollowsThePointer()
+{
+    // Right button: no drag at all.
+    Press(form, spot("Img_0"), Qt::RightButton);
+    Release(form, spot("Img_1"), Qt::RightButton);
+    QVERIFY(form->log.isEmpty());
+
+    const QPoint press = spot("Img_0") + QPoint(10, 5);
+    Press(form, press);
+    auto *feedback = form->findChild<QWidget *>(QStringLiteral("DragFeedback"));
+    QVERIFY(feedback);
+    QVERIFY(feedback->isVisible());
+    QVERIFY(feedback->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QPoint grabOffset = press - feedback->pos();
+    Move(form, spot("Img_1"));
+    QCOMPARE(feedback->pos(), spot("Img_1") - grabOffset);
+    // The feedback lies over the image and is still not what is found under the pointer.
+    QCOMPARE(form->childAt(spot("Img_1")), form->images(1));
+    Release(form, spot("Img_1"));
+    QCOMPARE(form->log.last(), QStringLiteral("ended 0 dropped"));
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
+}
+
+void tst_AutomaticDrag::dragEndsWithoutRelease_data()
+{
+    QTest::addColumn<QString>("interruption");
+    QTest::newRow("window hidden") << "hide";
+    QTest::newRow("window deactivated") << "deactivate";
+    QTest::newRow("another button pressed") << "press";
+    QTest::newRow("release lost, pointer moves with no button") << "lost";
+}
+
+void tst_AutomaticDrag::dragEndsWithoutRelease()
+{
+    QFETCH(QString, interruption);
+
+    Press(form, spot("Img_0"));
+    Move(form, spot("Img_1"));
+    QVERIFY(form->images(0)->isDragging());
+    if (interruption == QLatin1String("hide")) {
+        form->hide();
+    } else if (interruption == QLatin1String("deactivate")) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form, &deactivate);
+    } else if (interruption == QLatin1String("press")) {
+        Press(form, spot("Img_1"), Qt::RightButton);
+    } else {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), form->mapToGlobal(spot("Img_1")),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form->images(0), &move);
+    }
+    QCOMPARE(form->log.last(), QStringLiteral("ended 0 not dropped"));
+    QVERIFY(!form->images(0)->isDragging());
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
+    const int events = form->log.size();
+    // The late release, if it still comes, raises nothing.
+    if (form->isVisible())
+        Release(form, spot("Img_1"));
+    QCOMPARE(form->log.size(), events);
+    QVERIFY(form->log.filter(QRegularExpression("^drop")).isEmpty());
+}
+
+CORVANTIS_WINDOW_TEST_MAIN(tst_AutomaticDrag)
+
+#include "tst_automaticdrag.moc"

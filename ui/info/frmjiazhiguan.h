@@ -1,0 +1,17 @@
+#pragma once
+// FrmJiazhiguan ("含义"): the page that explains the six work-value scores. Its whole
+// content is one picture; it has no controls and handles no events.
+
+#include "infoform.h"
+
+namespace corvantis {
+
+class FrmJiazhiguan : public InfoForm
+{
+    Q_OBJECT
+
+public:
+    FrmJiazhiguan();
+};
+
+} // namespace corvantis

@@ -1,0 +1,17 @@
+#pragma once
+// FrmNotice ("说明"): the instructions page. Its whole content is one picture; it has no
+// controls and handles no events.
+
+#include "infoform.h"
+
+namespace corvantis {
+
+class FrmNotice : public InfoForm
+{
+    Q_OBJECT
+
+public:
+    FrmNotice();
+};
+
+} // namespace corvantis

@@ -1,0 +1,115 @@
+#include "form1.h"
+
+#include "catalogue.h"
+#include "events.h"
+#include "form1layout.h"
+#include "frmabout.h"
+#include "frmjiazhiguan.h"
+#include "frmnotice.h"
+#include "messagebox.h"
+
+namespace corvantis {
+
+using runtime::ConnectEvent;
+using runtime::DragState;
+using runtime::ImageBox;
+
+Form1::Form1()
+    : runtime::Form(form1layout::kForm), FrmJiazhiguan_(runtime::MakeForm<FrmJiazhiguan>),
+      FrmNotice_(runtime::MakeForm<FrmNotice>), frmAbout_(runtime::MakeForm<frmAbout>)
+{
+    for (Int16 k = 0; k < kSlotCount; ++k)
+        Image1.append(addImage(form1layout::CardLayout(k)));
+    Image2 = addImage(form1layout::kImage2);
+
+    runtime::CommandButton *buttons[4];
+    for (int i = 0; i < 4; ++i)
+        buttons[i] = addButton(form1layout::kButtons[i]);
+    for (Int16 v = 0; v < kValueCount; ++v) {
+        scoreLabels_[v] = addLabel(form1layout::kScoreLabels[v]);
+        scoreLabels_[v]->setAccessibleName(QString::fromUtf8(ValueName(ValueAt(v))));
+    }
+    for (Int16 k = 0; k < kSlotCount; ++k)
+        describeCard(k, k); // card k holds item k in the stored layout
+
+    Image1.connectEvent(&ImageBox::DragOver, this, &Form1::Image1_DragOver);
+    Image1.connectEvent(&ImageBox::DragDrop, this, &Form1::Image1_DragDrop);
+    Image1.connectEvent(&ImageBox::DragEnded, this, &Form1::Image1_DragEnded);
+    using runtime::CommandButton;
+    ConnectEvent(buttons[0], &CommandButton::Click, this, &Form1::CmdCount_Click);
+    ConnectEvent(buttons[1], &CommandButton::Click, this, &Form1::CmdJob_Click);
+    ConnectEvent(buttons[2], &CommandButton::Click, this, &Form1::CmdZhonggao_Click);
+    ConnectEvent(buttons[3], &CommandButton::Click, this, &Form1::CmdCopyright_Click);
+}
+
+void Form1::Form_Load()
+{
+    state_.DragArmed = -1;
+    state_.Board.ResetBoard();
+}
+
+void Form1::describeCard(Int16 slot, Int16 item)
+{
+    ImageBox *card = Image1(slot);
+    card->setAccessibleName(QString::fromUtf8(ItemStatement(item)));
+    card->setAccessibleDescription(
+        QString::fromUtf8(form1layout::kColumnHeadings[ColumnOfSlot(slot)]));
+}
+
+void Form1::Image1_DragOver(Int16 index, ImageBox *, QPoint, DragState)
+{
+    if (state_.DragArmed != 0)
+        state_.DragSource = index;
+    state_.DragArmed = 0;
+}
+
+void Form1::Image1_DragDrop(Int16 index, ImageBox *, QPoint)
+{
+    const Int16 s = state_.DragSource;
+    const Int16 t = index;
+    Image2->setPicture(Image1(t)->picture());
+    Image1(t)->setPicture(Image1(s)->picture());
+    if (s != t)
+        Image1(s)->setPicture(Image2->picture());
+    state_.DragArmed = -1;
+    state_.Board.SwapSlots(s, t);
+    describeCard(s, state_.Board.SlotItem[s]);
+    describeCard(t, state_.Board.SlotItem[t]);
+}
+
+void Form1::Image1_DragEnded(Int16, bool)
+{
+    // However a drag ends, the next one records its own source: a drag released off the
+    // cards must not leave the tracking disarmed with the old source.
+    state_.DragArmed = -1;
+}
+
+void Form1::CmdCount_Click()
+{
+    const ScoreResult result = EvaluateBoard(state_.Board.SlotItem, state_.ItemPoints);
+    for (Int16 v = 0; v < kValueCount; ++v) {
+        const QString score = QString::number(result.ValueScores[v]);
+        scoreLabels_[v]->setCaption(score);
+        scoreLabels_[v]->setAccessibleName(QString::fromUtf8(ValueName(ValueAt(v))) +
+                                           QLatin1Char(' ') + score);
+    }
+    runtime::MessageBox::Show(QString::fromUtf8(AdviceText(result.TopValue)));
+}
+
+// The information windows, shown modeless and without an owner.
+void Form1::CmdJob_Click()
+{
+    FrmJiazhiguan_.Show();
+}
+
+void Form1::CmdZhonggao_Click()
+{
+    FrmNotice_.Show();
+}
+
+void Form1::CmdCopyright_Click()
+{
+    frmAbout_.Show();
+}
+
+} // namespace corvantis

@@ -1,0 +1,122 @@
+#include "form1layout.h"
+
+#include "pictures.h"
+
+namespace corvantis::form1layout {
+
+using runtime::BorderStyle;
+using runtime::DragMode;
+using runtime::StartUpPosition;
+
+const runtime::FormLayout kForm = {
+    "Form1",
+    "Corvantis",
+    14805,
+    8985,
+    BorderStyle::FixedSingle,
+    true,
+    StartUpPosition::CenterScreen,
+    runtime::kSysButtonFace,
+    QString::fromLatin1(pictures::kForm1Background),
+};
+
+runtime::ImageLayout CardLayout(Int16 k)
+{
+    return runtime::ImageLayout{
+        QStringLiteral("Image1_%1").arg(k),
+        {360 + 2400 * (k / 4), 1920 + 1680 * (k % 4), 1920, 1530},
+        QStringLiteral("%1%2%3")
+            .arg(QLatin1String(pictures::kCardPrefix))
+            .arg(k, 2, 10, QLatin1Char('0'))
+            .arg(QLatin1String(pictures::kCardSuffix)),
+        true,
+        DragMode::Automatic,
+    };
+}
+
+const runtime::ImageLayout kImage2 = {
+    QStringLiteral("Image2"), {12840, 600, 855, 735}, QString(), false, DragMode::Manual,
+};
+
+// Flat faces of colour 0x0080C0FF (red 255, green 192, blue 128).
+const runtime::ButtonLayout kButtons[4] = {
+    // name          Left   Top   Width Height  caption                 back        tab
+    {"CmdCount", {12450, 6360, 2180, 615}, "计算职业倾向分值", 0x0080C0FF, 0},
+    {"CmdJob", {12450, 6960, 2180, 615}, "职业倾向分值的含义", 0x0080C0FF, 13},
+    {"CmdZhonggao", {12450, 7560, 2180, 615}, "说明", 0x0080C0FF, 14},
+    {"CmdCopyright", {12450, 8160, 2180, 615}, "关于", 0x0080C0FF, 15},
+};
+
+namespace {
+constexpr runtime::FontLayout kScoreFont = {"宋体", 14.25, 400};
+constexpr Qt::Alignment kScoreAlignment = Qt::AlignHCenter | Qt::AlignTop;
+} // namespace
+
+// Empty captions; text in system colour 1 on a transparent background.
+const runtime::LabelLayout kScoreLabels[6] = {
+    // name   Left   Top   Width Height
+    {"Labcj",
+     {13920, 2520, 615, 375},
+     "",
+     kScoreAlignment,
+     runtime::kSysDesktop,
+     runtime::kSysWindowBackground,
+     true,
+     false,
+     kScoreFont,
+     nullptr},
+    {"Labdl",
+     {13920, 3070, 615, 375},
+     "",
+     kScoreAlignment,
+     runtime::kSysDesktop,
+     runtime::kSysWindowBackground,
+     true,
+     false,
+     kScoreFont,
+     nullptr},
+    {"Labrt",
+     {13920, 3650, 615, 375},
+     "",
+     kScoreAlignment,
+     runtime::kSysDesktop,
+     runtime::kSysWindowBackground,
+     true,
+     false,
+     kScoreFont,
+     nullptr},
+    {"Labgx",
+     {13920, 4200, 615, 375},
+     "",
+     kScoreAlignment,
+     runtime::kSysDesktop,
+     runtime::kSysWindowBackground,
+     true,
+     false,
+     kScoreFont,
+     nullptr},
+    {"Labzc",
+     {13920, 4750, 615, 375},
+     "",
+     kScoreAlignment,
+     runtime::kSysDesktop,
+     runtime::kSysWindowBackground,
+     true,
+     false,
+     kScoreFont,
+     nullptr},
+    {"Labhj",
+     {13920, 5300, 615, 375},
+     "",
+     kScoreAlignment,
+     runtime::kSysDesktop,
+     runtime::kSysWindowBackground,
+     true,
+     false,
+     kScoreFont,
+     nullptr},
+};
+
+const char *const kColumnHeadings[5] = {"最重要", "重要", "一般", "不重要", "最不重要"};
+
+} // namespace corvantis::form1layout

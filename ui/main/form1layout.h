@@ -1,0 +1,27 @@
+#pragma once
+// The stored layout of Form1: the window and its controls in twips.
+
+#include "board.h"
+#include "form.h"
+
+#include <QString>
+
+namespace corvantis::form1layout {
+
+extern const runtime::FormLayout kForm;
+
+// Card Image1(k) is slot k: column k / 4, row k % 4; it holds the card of item k.
+runtime::ImageLayout CardLayout(Int16 k);
+
+extern const runtime::ImageLayout kImage2;
+
+// CmdCount, CmdJob, CmdZhonggao, CmdCopyright.
+extern const runtime::ButtonLayout kButtons[4];
+
+// Labcj .. Labhj, one per work value in WorkValue order.
+extern const runtime::LabelLayout kScoreLabels[6];
+
+// The column headings painted in the background, column 0 to 4.
+extern const char *const kColumnHeadings[5];
+
+} // namespace corvantis::form1layout

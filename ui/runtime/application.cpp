@@ -1,0 +1,55 @@
+#include "application.h"
+
+#include "picture.h"
+#include "pictures.h"
+#include "runtimeerror.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace corvantis::runtime {
+
+namespace {
+
+struct FaceSubstitution
+{
+    const char *name;
+    const char *face;
+};
+
+constexpr FaceSubstitution kSubstitutions[] = {
+    {"宋体", kSongFace}, {"SimSun", kSongFace}, {"新宋体", kSongFace},     {"NSimSun", kSongFace},
+    {"楷体", kKaiFace},  {"KaiTi", kKaiFace},   {"楷体_GB2312", kKaiFace},
+};
+
+} // namespace
+
+QString Application::Title()
+{
+    return QStringLiteral("Corvantis");
+}
+
+void InitRuntime(QApplication &app)
+{
+    for (const FaceSubstitution &s : kSubstitutions)
+        QFont::insertSubstitutions(QString::fromUtf8(s.name), {QString::fromUtf8(s.face)});
+    QFont font(QString::fromUtf8(kDefaultUiFace));
+    font.setPointSizeF(kDefaultUiPointSize);
+    app.setFont(font);
+    app.setApplicationName(Application::Title());
+    app.setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                  .arg(Application::Major())
+                                  .arg(Application::Minor())
+                                  .arg(Application::Revision()));
+    RunHandler([&app] { app.setWindowIcon(LoadIcon(pictures::kWindowIcon)); });
+}
+
+int ExecApplication()
+{
+    if (PendingExitCode() != 0)
+        return PendingExitCode();
+    const int code = QApplication::exec();
+    return PendingExitCode() != 0 ? PendingExitCode() : code;
+}
+
+} // namespace corvantis::runtime

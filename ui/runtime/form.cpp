@@ -1,0 +1,85 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <algorithm>
+
+namespace corvantis::runtime {
+
+namespace {
+
+Qt::WindowFlags FlagsFor(const FormLayout &layout)
+{
+    // A window without a taskbar button is a tool window; a dialog frame is a dialog.
+    Qt::WindowFlags type = Qt::Window;
+    if (!layout.showInTaskbar)
+        type = Qt::Tool;
+    else if (layout.border == BorderStyle::FixedDialog)
+        type = Qt::Dialog;
+    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+Form::Form(const FormLayout &layout)
+    : QWidget(nullptr, FlagsFor(layout)), startUpPosition_(layout.startUpPosition),
+      back_(ColorFromCode(layout.backColor))
+{
+    setObjectName(QString::fromUtf8(layout.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
+    if (!layout.picture.isEmpty())
+        picture_ = LoadPicture(layout.picture);
+    setWindowIcon(QApplication::windowIcon());
+}
+
+WId Form::hWnd()
+{
+    return winId();
+}
+
+Label *Form::addLabel(const LabelLayout &layout)
+{
+    return new Label(layout, this);
+}
+
+CommandButton *Form::addButton(const ButtonLayout &layout)
+{
+    auto *button = new CommandButton(layout, this);
+    buttons_.append(button);
+    return button;
+}
+
+ImageBox *Form::addImage(const ImageLayout &layout)
+{
+    return new ImageBox(layout, this);
+}
+
+PictureBox *Form::addPictureBox(const ImageLayout &layout, quint32 backColor)
+{
+    return new PictureBox(layout, backColor, this);
+}
+
+void Form::applyTabOrder()
+{
+    QVector<CommandButton *> order = buttons_;
+    std::stable_sort(order.begin(), order.end(), [](CommandButton *a, CommandButton *b) {
+        return a->tabIndex() < b->tabIndex();
+    });
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    if (!order.isEmpty())
+        order.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    if (!picture_.isNull())
+        p.drawPixmap(0, 0, picture_.pixmap);
+}
+
+} // namespace corvantis::runtime

@@ -1,0 +1,99 @@
+#include "imagebox.h"
+
+#include "automaticdrag.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvantis::runtime {
+
+ImageBox::ImageBox(const ImageLayout &layout, QWidget *parent)
+    : QWidget(parent), dragMode_(layout.dragMode)
+{
+    setObjectName(layout.name);
+    setGeometry(layout.rect.toPixels());
+    setFocusPolicy(Qt::NoFocus);
+    if (!layout.picture.isEmpty())
+        picture_ = LoadPicture(layout.picture);
+    if (!layout.visible)
+        setVisible(false);
+}
+
+ImageBox::~ImageBox()
+{
+    delete drag_; // ends silently: no events are raised on a control being destroyed
+}
+
+void ImageBox::setPicture(const Picture &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+bool ImageBox::isDragging() const
+{
+    return drag_ && drag_->isActive();
+}
+
+void ImageBox::paintEvent(QPaintEvent *)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_.pixmap);
+}
+
+void ImageBox::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (drag_)
+        drag_->cancel(); // a press while dragging: the release was lost
+    if (event->button() == Qt::LeftButton && dragMode_ == DragMode::Automatic)
+        drag_ = AutomaticDrag::Start(this, event->globalPosition().toPoint());
+}
+
+void ImageBox::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!drag_)
+        return;
+    if (!(event->buttons() & Qt::LeftButton))
+        drag_->cancel(); // the button went up where we never heard of it
+    else
+        drag_->moveTo(event->globalPosition().toPoint());
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (drag_ && event->button() == Qt::LeftButton)
+        drag_->release(event->globalPosition().toPoint());
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A quick second press is still a press: it starts another drag.
+    mousePressEvent(event);
+}
+
+void ImageBox::hideEvent(QHideEvent *event)
+{
+    if (drag_)
+        drag_->cancel();
+    QWidget::hideEvent(event);
+}
+
+PictureBox::PictureBox(const ImageLayout &layout, quint32 backColor, QWidget *parent)
+    : ImageBox(
+          ImageLayout{layout.name, layout.rect, layout.picture, layout.visible, DragMode::Manual},
+          parent),
+      back_(ColorFromCode(backColor))
+{}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(rect(), back_);
+    ImageBox::paintEvent(event);
+}
+
+} // namespace corvantis::runtime

@@ -1,0 +1,63 @@
+#include "label.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace corvantis::runtime {
+
+QFont FontFromLayout(const FontLayout &layout)
+{
+    if (!layout.family)
+        return QApplication::font();
+    QFont font(QString::fromUtf8(layout.family));
+    font.setPointSizeF(layout.pointSize);
+    font.setWeight(QFont::Weight(layout.weight));
+    return font;
+}
+
+Label::Label(const LabelLayout &layout, QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QString::fromUtf8(layout.name));
+    setGeometry(layout.rect.toPixels());
+    setText(QString::fromUtf8(layout.caption));
+    setTextFormat(Qt::PlainText);
+    setAlignment(layout.alignment);
+    setWordWrap(layout.wordWrap);
+    setMargin(0);
+    setIndent(0);
+    setFocusPolicy(Qt::NoFocus);
+    if (layout.font.family)
+        setFont(FontFromLayout(layout.font));
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, ColorFromCode(layout.foreColor));
+    pal.setColor(QPalette::Window, ColorFromCode(layout.backColor));
+    setPalette(pal);
+    setAutoFillBackground(!layout.transparent);
+    if (layout.toolTip)
+        setToolTip(QString::fromUtf8(layout.toolTip));
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Not a press: the release that follows must not raise Click.
+    pressed_ = false;
+    event->accept();
+}
+
+} // namespace corvantis::runtime
