@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch prefix and checks what a desktop needs to list,
+# start and describe the program: the executable, the desktop entry, the icons and the
+# AppStream metainfo, the last two passing their own validators.
+# Usage: check_install.sh <build dir> <application id> <version>
+set -euo pipefail
+export LC_ALL=C.UTF-8
+build=$1 id=$2 version=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/common.sh"
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+"${CMAKE_COMMAND:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
+check_tree "$prefix" "$id"
+
+for size in 16 32; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ -f "$icon" ] || continue
+  kind=$(file -b "$icon")
+  [[ $kind == "PNG image data, $size x $size,"* ]] || fail "$icon: $kind"
+done
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+
+if [ -f "$desktop" ]; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+  # Key, expected value (a regular expression over the whole value).
+  while read -r key want; do
+    got=$(awk -v k="$key" 'index($0, k "=") == 1 { print substr($0, length(k) + 2); exit }' "$desktop")
+    [[ $got =~ ^($want)$ ]] || fail "$key is '$got', expected /$want/"
+  done <<EOT
+Type Application
+Name Corvantis
+Exec corvantis
+Icon $id
+Terminal false
+Categories (.*;)?Education;.*
+Comment .+
+Comment[zh_CN] .+
+EOT
+  grep -qP '^Comment\[zh_CN\]=.*\p{Han}' "$desktop" || fail "Comment[zh_CN] holds no Chinese"
+fi
+
+if [ -f "$metainfo" ]; then
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+  # What the validator leaves open: the values this program promises.
+  /usr/bin/python3 - "$metainfo" "$id" "$version" <<'PY' || fail "metainfo content"
+import sys, xml.etree.ElementTree as ET
+path, app_id, version = sys.argv[1:]
+LANG = '{http://www.w3.org/XML/1998/namespace}lang'
+root = ET.parse(path).getroot()
+problems = []
+def expect(cond, what):
+    if not cond:
+        problems.append(what)
+expect(root.findtext('id') == app_id, 'id is ' + app_id)
+expect(root.findtext('metadata_license') == 'CC0-1.0', 'metadata licence CC0-1.0')
+expect(bool(root.findtext('project_license')), 'a project licence')
+expect(root.findtext('launchable[@type="desktop-id"]') == app_id + '.desktop',
+       'launchable names the desktop entry')
+expect(root.find('content_rating') is not None, 'a content rating')
+expect([r.get('version') for r in root.iter('release')][:1] == [version],
+       'newest release is ' + version)
+for lang in (None, 'zh_CN'):
+    summaries = [s for s in root.findall('summary') if s.get(LANG) == lang]
+    paragraphs = [p for p in root.findall('description/p') if p.get(LANG) == lang]
+    expect(summaries and summaries[0].text.strip(), 'a summary for %s' % lang)
+    expect(paragraphs, 'a description for %s' % lang)
+for p in problems:
+    print('metainfo lacks:', p, file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
+fi
+
+exit $status
