@@ -1,0 +1,231 @@
+// A long seeded random sequence of real mouse events through the live main window:
+// presses, moves and releases anywhere in and outside it, interrupted drags, double
+// clicks, the four buttons (answering the advice box) and the information windows
+// opening and closing. After every event the board must still be a permutation shown
+// by the cards, one event may change at most two cards, and once the button is up no
+// drag may be left running or the tracking disarmed.
+//
+// CORVANTIS_FUZZ_SEED and CORVANTIS_FUZZ_EVENTS replay or lengthen a run; a failure
+// prints the seed and the step.
+#include "../main/form1fixture.h"
+#include "../runtime/testmain.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using namespace corvantis;
+
+namespace {
+
+// Swallows the About window's links so that no browser or mail program starts.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &) { ++opened; }
+
+public:
+    int opened = 0;
+};
+
+} // namespace
+
+class tst_EventFuzz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomMouseInput();
+
+private:
+    QPoint randomPoint();
+    void step();
+    QString checkInvariants(const QList<int> &before) const;
+    QList<int> board() const;
+    QList<QWidget *> infoWindows() const;
+
+    Form1Fixture f;
+    QRandomGenerator random;
+    UrlSink urls;
+    bool leftDown = false;
+    int boxesAnswered = 0;
+    int blockedChanges = 0;
+};
+
+void tst_EventFuzz::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &urls, "open");
+    // Every advice box, however it was opened: while it is open, input to the main window
+    // changes nothing.
+    runtime::MessageBox::SetAnswererForTests([this](QMessageBox *box) {
+        const QList<int> before = board();
+        for (int i = 0; i < 4; ++i) {
+            testmouse::Press(f.form, randomPoint());
+            testmouse::Move(f.form, randomPoint());
+            testmouse::Release(f.form, randomPoint());
+        }
+        if (board() != before)
+            ++blockedChanges;
+        ++boxesAnswered;
+        box->accept();
+    });
+    QVERIFY(f.open());
+}
+
+void tst_EventFuzz::cleanupTestCase()
+{
+    for (QWidget *w : infoWindows())
+        w->close();
+    f.close();
+    AnswerUnexpectedBoxes();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+}
+
+QList<int> tst_EventFuzz::board() const
+{
+    QList<int> items;
+    for (Int16 item : f.form->state().Board.SlotItem)
+        items << item;
+    return items;
+}
+
+QList<QWidget *> tst_EventFuzz::infoWindows() const
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != f.form && w->isVisible() && !qobject_cast<QMessageBox *>(w) &&
+            !w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->isWindow() &&
+            w->windowType() != Qt::ToolTip)
+            windows << w;
+    }
+    return windows;
+}
+
+QPoint tst_EventFuzz::randomPoint()
+{
+    static const char *const kControls[] = {"CmdCount", "CmdJob", "CmdZhonggao", "CmdCopyright"};
+    switch (random.bounded(6)) {
+    case 0:
+    case 1:
+    case 2: { // somewhere on a card, corners included
+        const QRect r = f.card(random.bounded(20))->geometry();
+        return r.topLeft() + QPoint(random.bounded(r.width()), random.bounded(r.height()));
+    }
+    case 3:
+        return testmouse::CentreOf(f.button(kControls[random.bounded(4)]));
+    case 4:
+        return f.place(QStringLiteral("label"));
+    default: // anywhere, outside the window included
+        return QPoint(random.bounded(-60, f.form->width() + 60),
+                      random.bounded(-60, f.form->height() + 60));
+    }
+}
+
+void tst_EventFuzz::step()
+{
+    QWidget *window = f.form;
+    const int kind = random.bounded(100);
+    if (kind < 22) {
+        // A press; with the button already down this interrupts the running drag.
+        testmouse::Press(window, randomPoint());
+        leftDown = true;
+    } else if (kind < 60) {
+        testmouse::Move(window, randomPoint());
+    } else if (kind < 82) {
+        testmouse::Release(window, randomPoint());
+        leftDown = false;
+    } else if (kind < 86) {
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, randomPoint());
+        leftDown = false;
+    } else if (kind < 88) {
+        // The right button never drags.
+        const QPoint p = randomPoint();
+        testmouse::Press(window, p, Qt::RightButton);
+        testmouse::Release(window, p, Qt::RightButton);
+    } else if (kind < 90) {
+        if (!leftDown)
+            f.click("CmdCount");
+    } else if (kind < 94) {
+        static const char *const kInfoButtons[] = {"CmdJob", "CmdZhonggao", "CmdCopyright"};
+        if (!leftDown)
+            f.click(kInfoButtons[random.bounded(3)]);
+    } else if (kind < 97) {
+        const QList<QWidget *> windows = infoWindows();
+        if (!windows.isEmpty())
+            windows.at(random.bounded(int(windows.size())))->close();
+    } else {
+        // Another window takes the activation in the middle of whatever is going on.
+        const QList<QWidget *> windows = infoWindows();
+        if (!windows.isEmpty())
+            windows.first()->activateWindow();
+        window->activateWindow();
+    }
+    QCoreApplication::processEvents();
+}
+
+QString tst_EventFuzz::checkInvariants(const QList<int> &before) const
+{
+    const QList<int> items = board();
+    QList<int> sorted = items;
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 0; k < 20; ++k) {
+        if (sorted.at(k) != k)
+            return QStringLiteral("board is not a permutation");
+    }
+    int changed = 0;
+    for (int s = 0; s < 20; ++s) {
+        if (f.card(s)->picture().source != Form1Fixture::cardPath(items.at(s)))
+            return QStringLiteral("card %1 does not show item %2").arg(s).arg(items.at(s));
+        changed += items.at(s) != before.at(s);
+    }
+    if (changed > 2)
+        return QStringLiteral("one event changed %1 cards").arg(changed);
+    if (!leftDown) {
+        for (int s = 0; s < 20; ++s) {
+            if (f.card(s)->isDragging())
+                return QStringLiteral("card %1 still drags with the button up").arg(s);
+        }
+        if (f.form->state().DragArmed == 0)
+            return QStringLiteral("tracking left disarmed with the button up");
+    }
+    return QString();
+}
+
+void tst_EventFuzz::randomMouseInput()
+{
+    const quint32 seed = qEnvironmentVariableIsSet("CORVANTIS_FUZZ_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("CORVANTIS_FUZZ_SEED"))
+                             : 20261213u;
+    const int events = qEnvironmentVariableIsSet("CORVANTIS_FUZZ_EVENTS")
+                           ? qEnvironmentVariableIntValue("CORVANTIS_FUZZ_EVENTS")
+                           : 20000;
+    random.seed(seed);
+    int swaps = 0;
+    for (int n = 0; n < events; ++n) {
+        const QList<int> before = board();
+        step();
+        QVERIFY2(runtime::PendingExitCode() == 0,
+                 qPrintable(QStringLiteral("seed %1, step %2: runtime error").arg(seed).arg(n)));
+        const QString failure = checkInvariants(before);
+        QVERIFY2(failure.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(n).arg(failure)));
+        swaps += board() != before;
+    }
+    QCOMPARE(blockedChanges, 0);
+    qInfo("seed %u: %d events, %d swaps, %d advice boxes, %d link requests", seed, events, swaps,
+          boxesAnswered, urls.opened);
+    // The sequence must really exercise the window, not just miss it.
+    QVERIFY(swaps > events / 100);
+    QVERIFY(boxesAnswered > 0);
+}
+
+CORVANTIS_WINDOW_TEST_MAIN(tst_EventFuzz)
+#include "tst_eventfuzz.moc"
