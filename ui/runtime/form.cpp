@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 namespace corvantis::runtime {
@@ -77,9 +78,14 @@ void Form::applyTabOrder()
 void Form::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    if (!picture_.isNull())
+    // The back colour shows only where the picture does not cover the client area.
+    QRegion uncovered(rect());
+    if (!picture_.isNull()) {
         p.drawPixmap(0, 0, picture_.pixmap);
+        uncovered -= QRect(QPoint(0, 0), picture_.pixmap.deviceIndependentSize().toSize());
+    }
+    for (const QRect &r : uncovered)
+        p.fillRect(r, back_);
 }
 
 } // namespace corvantis::runtime
