@@ -5,7 +5,6 @@
 #include "../runtime/windowmouse.h"
 #include "form1.h"
 #include "forminstance.h"
-#include "infoform.h"
 #include "label.h"
 
 #include <QAbstractButton>

@@ -57,9 +57,9 @@ private slots:
     void startUpPosition();
 
 private:
-    std::unique_ptr<runtime::FormInstance> show(const QString &name)
+    std::unique_ptr<runtime::FormInstance> show(const QString &name, QWidget *placeOver = nullptr)
     {
-        auto instance = std::make_unique<runtime::FormInstance>(FactoryFor(name));
+        auto instance = std::make_unique<runtime::FormInstance>(FactoryFor(name), placeOver);
         instance->Show();
         return instance;
     }
@@ -223,9 +223,8 @@ void tst_InfoWindows::startUpPosition()
     QFETCH(bool, withMainWindow);
     QFETCH(QPoint, mainMovedBy);
 
-    // A stand-in for the start-up window; only its name and place matter here.
+    // A stand-in for the main window whose button shows the window; only its place matters.
     QWidget main;
-    main.setObjectName(QLatin1String(kMainWindowName));
     main.resize(987, 599);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     if (withMainWindow) {
@@ -236,7 +235,7 @@ void tst_InfoWindows::startUpPosition()
         QVERIFY(QTest::qWaitForWindowExposed(&main));
     }
 
-    auto instance = show(name);
+    auto instance = show(name, &main);
     runtime::Form *w = instance->form();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QRect expected(QPoint(), w->size());

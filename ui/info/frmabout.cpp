@@ -73,11 +73,8 @@ const LabelLayout kLabels[] = {
 
 } // namespace
 
-frmAbout::frmAbout() : InfoForm(kLayout)
+frmAbout::frmAbout() : runtime::Form(kLayout)
 {
-    // The layout's windows without a taskbar button are tool windows, which Qt leaves out
-    // of the "last window closed" count; the About window keeps the process alive.
-    setAttribute(Qt::WA_QuitOnClose, true);
     // The window's default font, which every label but lblDescription takes: 宋体 9 pt,
     // the face the lines were laid out for. Its 12-pixel line fits the 15-pixel boxes of
     // lblVersion and Label1; the taller default UI face would clip them.

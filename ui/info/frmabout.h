@@ -5,7 +5,7 @@
 // The window's default font is 宋体 9 pt. No buttons and no keys: the window closes only
 // through its frame.
 
-#include "infoform.h"
+#include "form.h"
 #include "label.h"
 
 namespace corvantis {
@@ -17,7 +17,7 @@ inline constexpr char kMakerHost[] = "www.corvantis.example.com";
 inline constexpr char kMakerShownMail[] = "info@corvantis.example.com";
 inline constexpr char kMakerLinkMail[] = "studio@corvantis.example.com";
 
-class frmAbout : public InfoForm
+class frmAbout : public runtime::Form
 {
     Q_OBJECT
 

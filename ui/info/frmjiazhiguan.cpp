@@ -21,6 +21,6 @@ const runtime::FormLayout kLayout = {
 
 } // namespace
 
-FrmJiazhiguan::FrmJiazhiguan() : InfoForm(kLayout) {}
+FrmJiazhiguan::FrmJiazhiguan() : runtime::Form(kLayout) {}
 
 } // namespace corvantis

@@ -2,11 +2,11 @@
 // FrmJiazhiguan ("含义"): the page that explains the six work-value scores. Its whole
 // content is one picture; it has no controls and handles no events.
 
-#include "infoform.h"
+#include "form.h"
 
 namespace corvantis {
 
-class FrmJiazhiguan : public InfoForm
+class FrmJiazhiguan : public runtime::Form
 {
     Q_OBJECT
 

@@ -21,6 +21,6 @@ const runtime::FormLayout kLayout = {
 
 } // namespace
 
-FrmNotice::FrmNotice() : InfoForm(kLayout) {}
+FrmNotice::FrmNotice() : runtime::Form(kLayout) {}
 
 } // namespace corvantis

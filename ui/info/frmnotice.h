@@ -2,11 +2,11 @@
 // FrmNotice ("说明"): the instructions page. Its whole content is one picture; it has no
 // controls and handles no events.
 
-#include "infoform.h"
+#include "form.h"
 
 namespace corvantis {
 
-class FrmNotice : public InfoForm
+class FrmNotice : public runtime::Form
 {
     Q_OBJECT
 

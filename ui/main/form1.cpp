@@ -15,8 +15,8 @@ using runtime::DragState;
 using runtime::ImageBox;
 
 Form1::Form1()
-    : runtime::Form(form1layout::kForm), FrmJiazhiguan_(runtime::MakeForm<FrmJiazhiguan>),
-      FrmNotice_(runtime::MakeForm<FrmNotice>), frmAbout_(runtime::MakeForm<frmAbout>)
+    : runtime::Form(form1layout::kForm), FrmJiazhiguan_(runtime::MakeForm<FrmJiazhiguan>, this),
+      FrmNotice_(runtime::MakeForm<FrmNotice>, this), frmAbout_(runtime::MakeForm<frmAbout>, this)
 {
     for (Int16 k = 0; k < kSlotCount; ++k)
         Image1.append(addImage(form1layout::CardLayout(k)));

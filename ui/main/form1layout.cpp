@@ -48,73 +48,32 @@ const runtime::ButtonLayout kButtons[4] = {
 };
 
 namespace {
-constexpr runtime::FontLayout kScoreFont = {"宋体", 14.25, 400};
-constexpr Qt::Alignment kScoreAlignment = Qt::AlignHCenter | Qt::AlignTop;
+
+// The score labels differ only in name and top: 宋体 14.25 pt in system colour 1, centred
+// at the top, on a transparent background over the painted value cell.
+runtime::LabelLayout ScoreLabel(const char *name, int top)
+{
+    return {name,
+            {13920, top, 615, 375},
+            "",
+            Qt::AlignHCenter | Qt::AlignTop,
+            runtime::kSysDesktop,
+            runtime::kSysWindowBackground,
+            true,
+            false,
+            {"宋体", 14.25, 400},
+            nullptr};
+}
+
 } // namespace
 
-// Empty captions; text in system colour 1 on a transparent background.
 const runtime::LabelLayout kScoreLabels[6] = {
-    // name   Left   Top   Width Height
-    {"Labcj",
-     {13920, 2520, 615, 375},
-     "",
-     kScoreAlignment,
-     runtime::kSysDesktop,
-     runtime::kSysWindowBackground,
-     true,
-     false,
-     kScoreFont,
-     nullptr},
-    {"Labdl",
-     {13920, 3070, 615, 375},
-     "",
-     kScoreAlignment,
-     runtime::kSysDesktop,
-     runtime::kSysWindowBackground,
-     true,
-     false,
-     kScoreFont,
-     nullptr},
-    {"Labrt",
-     {13920, 3650, 615, 375},
-     "",
-     kScoreAlignment,
-     runtime::kSysDesktop,
-     runtime::kSysWindowBackground,
-     true,
-     false,
-     kScoreFont,
-     nullptr},
-    {"Labgx",
-     {13920, 4200, 615, 375},
-     "",
-     kScoreAlignment,
-     runtime::kSysDesktop,
-     runtime::kSysWindowBackground,
-     true,
-     false,
-     kScoreFont,
-     nullptr},
-    {"Labzc",
-     {13920, 4750, 615, 375},
-     "",
-     kScoreAlignment,
-     runtime::kSysDesktop,
-     runtime::kSysWindowBackground,
-     true,
-     false,
-     kScoreFont,
-     nullptr},
-    {"Labhj",
-     {13920, 5300, 615, 375},
-     "",
-     kScoreAlignment,
-     runtime::kSysDesktop,
-     runtime::kSysWindowBackground,
-     true,
-     false,
-     kScoreFont,
-     nullptr},
+    ScoreLabel("Labcj", 2520), // Achievement, panel row 1
+    ScoreLabel("Labdl", 3070), // Independence
+    ScoreLabel("Labrt", 3650), // Recognition
+    ScoreLabel("Labgx", 4200), // Relationships
+    ScoreLabel("Labzc", 4750), // Support
+    ScoreLabel("Labhj", 5300), // WorkingConditions, panel row 6
 };
 
 const char *const kColumnHeadings[5] = {"最重要", "重要", "一般", "不重要", "最不重要"};

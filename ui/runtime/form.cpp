@@ -29,6 +29,9 @@ Form::Form(const FormLayout &layout)
 {
     setObjectName(QString::fromUtf8(layout.name));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Every window keeps the process alive, tool windows (no taskbar button) included,
+    // which Qt would otherwise leave out of the "last window closed" count.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
     if (!layout.picture.isEmpty())

@@ -26,7 +26,7 @@ enum class BorderStyle {
 
 enum class StartUpPosition {
     CenterScreen,
-    CenterOwner, // a form shown without an owner is centred on the screen
+    CenterOwner, // without an owner: over the window that shows it (forminstance.h)
 };
 
 struct FormLayout

@@ -7,7 +7,25 @@
 
 namespace corvantis::runtime {
 
-FormInstance::FormInstance(Factory factory) : factory_(std::move(factory)) {}
+FormInstance::FormInstance(Factory factory, QWidget *placeOver)
+    : factory_(std::move(factory)), placeOver_(placeOver)
+{}
+
+QPoint FormInstance::startUpPoint() const
+{
+    const bool overOwner = form_->startUpPosition() == StartUpPosition::CenterOwner && placeOver_ &&
+                           placeOver_->isVisible();
+    QScreen *screen = overOwner ? placeOver_->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(), form_->size());
+    frame.moveCenter(overOwner ? placeOver_->geometry().center() : available.center());
+    // A placement window pushed partly off the screen must not take the new one with it.
+    frame.moveRight(qMin(frame.right(), available.right()));
+    frame.moveBottom(qMin(frame.bottom(), available.bottom()));
+    frame.moveLeft(qMax(frame.left(), available.left()));
+    frame.moveTop(qMax(frame.top(), available.top()));
+    return frame.topLeft();
+}
 
 void FormInstance::Show()
 {
@@ -25,11 +43,7 @@ void FormInstance::Show()
         }
         form_ = created;
         form_->applyTabOrder();
-        // Without an owner both start-up positions centre the client area on the screen.
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QRect frame(QPoint(), form_->size());
-        frame.moveCenter(screen.center());
-        form_->move(frame.topLeft());
+        form_->move(startUpPoint());
     }
     form_->show();
     form_->raise();

@@ -7,6 +7,10 @@
 // The user's close unloads the window (deletes it); the next Show loads a fresh one at
 // its start-up position and runs Form_Load again. Destroying the instance leaves an open
 // window open. Windows have no owner: the process ends when the last one is closed.
+//
+// Start-up positions: CenterScreen centres the window on the screen. CenterOwner centres it
+// over the instance's placement window (the window whose button shows it) while that one
+// is visible, otherwise on the screen; either way it is kept inside the screen.
 
 #include "form.h"
 
@@ -27,8 +31,9 @@ class FormInstance
 public:
     using Factory = std::function<Form *()>;
 
-    // An empty factory gives an instance whose Show does nothing.
-    explicit FormInstance(Factory factory);
+    // An empty factory gives an instance whose Show does nothing. placeOver is the window
+    // over which a CenterOwner window starts; it may be null or go away.
+    explicit FormInstance(Factory factory, QWidget *placeOver = nullptr);
 
     // Loads the window if it is not loaded, places it at its start-up position the first
     // time, shows and activates it, modeless and without an owner; returns at once.
@@ -41,7 +46,11 @@ public:
     Form *form() const { return form_; }
 
 private:
+    // The top-left corner at which the freshly loaded window starts.
+    QPoint startUpPoint() const;
+
     Factory factory_;
+    QPointer<QWidget> placeOver_;
     QPointer<Form> form_;
 };
 
