@@ -137,6 +137,22 @@ void tst_FrmAbout::description()
         QRect(0, 0, d->width(), 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, d->text());
     QCOMPARE(qRound(double(needed.height()) / fm.lineSpacing()), 2);
     QVERIFY(needed.height() <= d->height());
+    // As drawn: two bands of red ink with clear rows between them, inside the box.
+    const QImage shot = d->grab().toImage();
+    QList<bool> inked;
+    for (int y = 0; y < shot.height(); ++y) {
+        bool red = false;
+        for (int x = 0; x < shot.width() && !red; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red = c.red() > 200 && c.green() < 150 && c.blue() < 150;
+        }
+        inked << red;
+    }
+    int bands = 0;
+    for (int y = 0; y < inked.size(); ++y)
+        bands += inked[y] && (y == 0 || !inked[y - 1]);
+    QCOMPARE(bands, 2);
+    QVERIFY(!inked.last()); // the second line ends inside the box
 
     // Every other label keeps the window's default font, a regular Song face at 9 pt.
     QCOMPARE(QFontInfo(about->font()).family(), QLatin1String(runtime::kSongFace));

@@ -1,7 +1,10 @@
 #include "label.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
 
 namespace corvantis::runtime {
 
@@ -58,6 +61,32 @@ void Label::mouseDoubleClickEvent(QMouseEvent *event)
     // Not a press: the release that follows must not raise Click.
     pressed_ = false;
     event->accept();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (!wordWrap()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const qreal pitch =
+        qMax<qreal>(fontMetrics().lineSpacing(), QFontInfo(font()).pixelSize() * 8.0 / 7.0);
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text(), font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (qreal y = 0;; y += pitch) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+    }
+    layout.endLayout();
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    layout.draw(&p, QPointF(0, 0));
 }
 
 } // namespace corvantis::runtime

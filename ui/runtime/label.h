@@ -50,6 +50,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Wrapped text is laid out here: its lines stand at least 8/7 em apart, the pitch of a
+    // Song face's text lines, because some CJK faces report a line spacing below their em
+    // and their wrapped lines would touch.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool pressed_ = false;
