@@ -4,7 +4,8 @@
 //   corvantis-bench [--runs N] [--drops N] [--evaluations N]
 //
 // Start-up is process start (just before the fork) to the end of the first paint of the
-// window, for the program's start-up path and for an empty QWidget program, alternating;
+// window, for the program's start-up path, for an empty QWidget program and for the same
+// program showing one line of Chinese in the default UI face, in turn;
 // medians over --runs starts each, on the offscreen platform and, when DISPLAY is set, on
 // X as well. A drop is press, moves across three cards and release, until both exchanged
 // cards have repainted; median and p99 over --drops drops.
@@ -50,14 +51,14 @@ struct ProbeRun
     double peakRssMb = -1;
 };
 
-ProbeRun runProbe(const QString &program, const QString &platform)
+ProbeRun runProbe(const QString &program, const QStringList &arguments, const QString &platform)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     process.setProcessEnvironment(env);
     const qint64 start = monotonicNs();
-    process.start(program, {});
+    process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     ProbeRun run;
@@ -72,31 +73,36 @@ ProbeRun runProbe(const QString &program, const QString &platform)
 
 void benchStartup(const QString &dir, int runs, const QString &platform)
 {
-    const QString program = dir + QStringLiteral("/corvantis-startup-probe");
-    const QString floor = dir + QStringLiteral("/empty-window-probe");
-    QVector<double> ms[2], mb[2];
-    runProbe(program, platform); // warm the page cache
-    runProbe(floor, platform);
+    // The program, the empty-window floor, and the floor with one line of Chinese text.
+    const QString programs[3] = {dir + QStringLiteral("/corvantis-startup-probe"),
+                                 dir + QStringLiteral("/empty-window-probe"),
+                                 dir + QStringLiteral("/empty-window-probe")};
+    const QStringList arguments[3] = {{}, {}, {QStringLiteral("--text")}};
+    QVector<double> ms[3], mb[3];
+    for (int which = 0; which < 3; ++which)
+        runProbe(programs[which], arguments[which], platform); // warm the page cache
     for (int i = 0; i < runs; ++i) {
-        for (int which = 0; which < 2; ++which) {
-            const ProbeRun run = runProbe(which == 0 ? program : floor, platform);
+        for (int which = 0; which < 3; ++which) {
+            const ProbeRun run = runProbe(programs[which], arguments[which], platform);
             if (run.startupMs < 0) {
-                std::printf("  %s: probe failed on %s\n", which == 0 ? "program" : "floor",
-                            qPrintable(platform));
+                std::printf("  probe %d failed on %s\n", which, qPrintable(platform));
                 return;
             }
             ms[which] << run.startupMs;
             mb[which] << run.peakRssMb;
         }
     }
-    const double a = percentile(ms[0], 0.5), b = percentile(ms[1], 0.5);
-    const double ra = percentile(mb[0], 0.5), rb = percentile(mb[1], 0.5);
+    const double a = percentile(ms[0], 0.5), b = percentile(ms[1], 0.5), c = percentile(ms[2], 0.5);
+    const double ra = percentile(mb[0], 0.5), rb = percentile(mb[1], 0.5),
+                 rc = percentile(mb[2], 0.5);
     std::printf("start-up [%s], median of %d: program %.1f ms, empty window %.1f ms, "
-                "ratio %.2f (target <= 1.30)\n",
-                qPrintable(platform), runs, a, b, a / b);
+                "ratio %.2f (target <= 1.30); empty window with one line of Chinese %.1f ms, "
+                "ratio %.2f\n",
+                qPrintable(platform), runs, a, b, a / b, c, a / c);
     std::printf("peak memory [%s], median of %d: program %.1f MB, empty window %.1f MB, "
-                "difference %.1f MB (target <= 8)\n",
-                qPrintable(platform), runs, ra, rb, ra - rb);
+                "difference %.1f MB (target <= 8); with one line of Chinese %.1f MB, "
+                "difference %.1f MB\n",
+                qPrintable(platform), runs, ra, rb, ra - rb, rc, ra - rc);
 }
 
 // Counts paint events of the cards since the last reset.
