@@ -9,13 +9,17 @@
 
 namespace corvantis {
 
-std::string_view CardPicture(Int16 item)
+std::string CardPicturePath(Int16 item)
 {
     if (item < 0 || item >= kItemCount)
         throw IndexOutOfBounds();
-    const QString path = QString::fromLatin1(pictures::kCardPrefix) +
-                         QString("%1").arg(item, 2, 10, QLatin1Char('0')) +
-                         QString::fromLatin1(pictures::kCardSuffix);
+    return std::string(":/corvantis/cards/card-") + char('0' + item / 10) + char('0' + item % 10) +
+           ".gif";
+}
+
+std::string_view CardPicture(Int16 item)
+{
+    const QString path = QString::fromStdString(CardPicturePath(item));
     // The resources are stored uncompressed and live in the program's static data, so
     // the view stays valid for the whole run.
     const QResource resource(path);

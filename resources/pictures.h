@@ -5,18 +5,19 @@
 
 #include "checked.h"
 
+#include <string>
 #include <string_view>
 
 namespace corvantis {
 
 // The GIF89a file of the card of item 0 .. 19 (128 x 102); throws IndexOutOfBounds otherwise.
 std::string_view CardPicture(Int16 item);
+// The resource path of that card, ":/corvantis/cards/card-07.gif" for item 7; throws
+// IndexOutOfBounds outside 0 .. 19.
+std::string CardPicturePath(Int16 item);
 
 namespace pictures {
 
-// Resource path of the card of item k: kCardPrefix + two digits + kCardSuffix (card-07.gif).
-inline constexpr char kCardPrefix[] = ":/corvantis/cards/card-";
-inline constexpr char kCardSuffix[] = ".gif";
 // The main window's background, 1000 x 600 JPEG.
 inline constexpr char kForm1Background[] = ":/corvantis/pictures/form1.jpg";
 // The score-meaning page, 597 x 624 JPEG.

@@ -22,10 +22,7 @@ QPoint CardOrigin(int slot)
 
 QString CardPath(int item)
 {
-    return QStringLiteral("%1%2%3")
-        .arg(QLatin1String(corvantis::pictures::kCardPrefix))
-        .arg(item, 2, 10, QLatin1Char('0'))
-        .arg(QLatin1String(corvantis::pictures::kCardSuffix));
+    return QString::fromStdString(corvantis::CardPicturePath(corvantis::Int16(item)));
 }
 
 } // namespace

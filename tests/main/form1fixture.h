@@ -55,10 +55,7 @@ struct Form1Fixture
 
     static QString cardPath(int item)
     {
-        return QStringLiteral("%1%2%3")
-            .arg(QLatin1String(corvantis::pictures::kCardPrefix))
-            .arg(item, 2, 10, QLatin1Char('0'))
-            .arg(QLatin1String(corvantis::pictures::kCardSuffix));
+        return QString::fromStdString(corvantis::CardPicturePath(corvantis::Int16(item)));
     }
 
     // A drop place: a slot number, "background", "label", "button" or "outside".

@@ -27,10 +27,7 @@ public:
 
     static QString Card(int k)
     {
-        return QStringLiteral("%1%2%3")
-            .arg(QLatin1String(corvantis::pictures::kCardPrefix))
-            .arg(k, 2, 10, QLatin1Char('0'))
-            .arg(QLatin1String(corvantis::pictures::kCardSuffix));
+        return QString::fromStdString(corvantis::CardPicturePath(corvantis::Int16(k)));
     }
 
     TestForm() : Form(Layout())

@@ -25,10 +25,7 @@ runtime::ImageLayout CardLayout(Int16 k)
     return runtime::ImageLayout{
         QStringLiteral("Image1_%1").arg(k),
         {360 + 2400 * (k / 4), 1920 + 1680 * (k % 4), 1920, 1530},
-        QStringLiteral("%1%2%3")
-            .arg(QLatin1String(pictures::kCardPrefix))
-            .arg(k, 2, 10, QLatin1Char('0'))
-            .arg(QLatin1String(pictures::kCardSuffix)),
+        QString::fromStdString(CardPicturePath(k)),
         true,
         DragMode::Automatic,
     };
