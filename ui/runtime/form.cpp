@@ -1,6 +1,5 @@
 #include "form.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
@@ -36,7 +35,6 @@ Form::Form(const FormLayout &layout)
     setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
     if (!layout.picture.isEmpty())
         picture_ = LoadPicture(layout.picture);
-    setWindowIcon(QApplication::windowIcon());
 }
 
 WId Form::hWnd()
