@@ -1,15 +1,12 @@
 // Corvantis: starts the forms runtime and shows the start-up window Form1.
 #include "application.h"
-#include "form1.h"
-#include "forminstance.h"
+#include "startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvantis::runtime::InitRuntime(app);
-    corvantis::runtime::FormInstance form1(corvantis::runtime::MakeForm<corvantis::Form1>);
-    form1.Show();
+    const auto form1 = corvantis::StartProgram(app);
     return corvantis::runtime::ExecApplication();
 }

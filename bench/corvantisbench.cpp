@@ -10,10 +10,10 @@
 // X as well. A drop is press, moves across three cards and release, until both exchanged
 // cards have repainted; median and p99 over --drops drops.
 #include "application.h"
-#include "form1.h"
 #include "forminstance.h"
 #include "imagebox.h"
 #include "scoring.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -123,9 +123,8 @@ protected:
 void benchDrops(int drops)
 {
     using corvantis::runtime::ImageBox;
-    corvantis::runtime::FormInstance instance(corvantis::runtime::MakeForm<corvantis::Form1>);
-    instance.Show();
-    QWidget *form = instance.form();
+    const auto instance = corvantis::ShowStartUpForm();
+    QWidget *form = instance->form();
     if (!form || !QTest::qWaitForWindowExposed(form)) {
         std::printf("drops: Form1 did not open\n");
         return;
@@ -157,7 +156,7 @@ void benchDrops(int drops)
     }
     std::printf("card drop, %d drops: median %.0f us, p99 %.0f us (target p99 < 2000 us)\n", drops,
                 percentile(us, 0.5), percentile(us, 0.99));
-    delete instance.form();
+    delete instance->form();
 }
 
 void benchEvaluate(int evaluations)

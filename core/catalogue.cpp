@@ -8,7 +8,6 @@ struct ValueRow
 {
     std::string_view name;
     Int16 weight;
-    std::vector<Int16> items;
     std::string_view advice;
 };
 
@@ -16,35 +15,23 @@ const CheckedArray<ValueRow, kValueCount> &valueTable()
 {
     static const CheckedArray<ValueRow, kValueCount> table = [] {
         CheckedArray<ValueRow, kValueCount> rows;
-        rows[0] = {"成就感",
-                   3,
-                   {0, 5},
+        rows[0] = {"成就感", 3,
                    "成就感是您得分最高的一项工作价值观，建议您从事最能让您施展才能的工作，"
                    "那些能让您切实看到您努力的结果的工作。"};
-        rows[1] = {"独立性",
-                   2,
-                   {8, 12, 19},
+        rows[1] = {"独立性", 2,
                    "独立性是您得分最高的一项工作价值观，建议您从事能让你具有主动性的工作，"
                    "那些您能自己做决定的工作。"};
-        rows[2] = {"他人认同",
-                   2,
-                   {3, 4, 11},
+        rows[2] = {"他人认同", 2,
                    "他人认同是您得分最高的一项工作价值观，建议您从事具有较好的晋升可能的工作，"
                    "那些有声望的工作或者有望领导他人的工作。"};
-        rows[3] = {"人际关系",
-                   2,
-                   {7, 10, 14},
+        rows[3] = {"人际关系", 2,
                    "人际关系是您得分最高的一项工作价值观，建议您从事那些同事工友比较友善的工作，"
                    "那些能让你为他人服务的工作，那些不会与您是非观相冲突的工作。"};
-        rows[4] = {"帮助支持",
-                   2,
-                   {1, 15, 16},
+        rows[4] = {"帮助支持", 2,
                    "帮助支持是您得分最高的一项工作价值观，建议您寻找那些以员工为本的公司和"
                    "管理监督方式温和得法的公司来工作，寻找那些以实干、关心员工和公平管理而闻名"
                    "的公司。"};
-        rows[5] = {"工作环境",
-                   1,
-                   {2, 6, 9, 13, 17, 18},
+        rows[5] = {"工作环境", 1,
                    "工作环境是您得分最高的一项工作价值观，求职时请考虑薪酬、工作安全性以及好的"
                    "工作环境。请寻找那些符合您的工作风格的工作：有人喜欢终日忙碌充实，有人喜欢"
                    "独自工作，也有人喜欢每天有不同事可做。寻找那些您能因您的独特工作风格而取得"
@@ -96,6 +83,18 @@ const ValueRow &valueRow(WorkValue value)
     return valueTable()[static_cast<Int16>(value)];
 }
 
+// Each value's items, gathered from the item table so that the mapping is stated once.
+const CheckedArray<std::vector<Int16>, kValueCount> &valueItemsTable()
+{
+    static const CheckedArray<std::vector<Int16>, kValueCount> table = [] {
+        CheckedArray<std::vector<Int16>, kValueCount> items;
+        for (Int16 item = 0; item < kItemCount; ++item)
+            items[static_cast<Int16>(itemTable()[item].value)].push_back(item);
+        return items;
+    }();
+    return table;
+}
+
 } // namespace
 
 WorkValue ValueAt(Int16 index)
@@ -117,7 +116,7 @@ Int16 ValueWeight(WorkValue value)
 
 const std::vector<Int16> &ValueItems(WorkValue value)
 {
-    return valueRow(value).items;
+    return valueItemsTable()[static_cast<Int16>(value)];
 }
 
 std::string_view AdviceText(WorkValue value)

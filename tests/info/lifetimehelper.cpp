@@ -5,8 +5,7 @@
 //   list             answers the names of the open windows, sorted, comma-separated
 // Every answer is one line on standard output. The process ends as the program does.
 #include "application.h"
-#include "form1.h"
-#include "forminstance.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,9 +67,7 @@ void Run(const QByteArray &command)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    corvantis::runtime::InitRuntime(app);
-    corvantis::runtime::FormInstance form1(corvantis::runtime::MakeForm<corvantis::Form1>);
-    form1.Show();
+    const auto form1 = corvantis::StartProgram(app);
 
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "forminstance.h"
 #include "label.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -74,8 +75,7 @@ void tst_InfoLifecycle::init()
 {
     counter.loads.clear();
     qApp->installEventFilter(&counter);
-    form1 = std::make_unique<runtime::FormInstance>(runtime::MakeForm<Form1>);
-    form1->Show();
+    form1 = ShowStartUpForm();
     main = form1->form();
     QVERIFY(QTest::qWaitForWindowActive(main));
 }

@@ -8,6 +8,7 @@
 #include "imagebox.h"
 #include "label.h"
 #include "pictures.h"
+#include "startup.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -21,9 +22,7 @@ struct Form1Fixture
 
     bool open()
     {
-        instance = std::make_unique<corvantis::runtime::FormInstance>(
-            corvantis::runtime::MakeForm<corvantis::Form1>);
-        instance->Show();
+        instance = corvantis::ShowStartUpForm();
         form = static_cast<corvantis::Form1 *>(instance->form());
         return form && QTest::qWaitForWindowActive(form);
     }

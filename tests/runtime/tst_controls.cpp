@@ -153,8 +153,6 @@ void tst_Controls::fontSubstitutions_data()
     QTest::newRow("宋体") << "宋体" << corvantis::runtime::kSongFace;
     QTest::newRow("SimSun") << "SimSun" << corvantis::runtime::kSongFace;
     QTest::newRow("新宋体") << "新宋体" << corvantis::runtime::kSongFace;
-    QTest::newRow("楷体") << "楷体" << corvantis::runtime::kKaiFace;
-    QTest::newRow("KaiTi") << "KaiTi" << corvantis::runtime::kKaiFace;
     QTest::newRow("default UI font") << QString() << corvantis::runtime::kDefaultUiFace;
 }
 

@@ -22,7 +22,6 @@ private slots:
     void runtimeErrorIsReported_data();
     void runtimeErrorIsReported();
     void missingPictureIsNamed();
-    void emptyInstanceShowsNothing();
 };
 
 void tst_FormInstance::cleanup()
@@ -176,14 +175,6 @@ void tst_FormInstance::missingPictureIsNamed()
     QVERIFY2(report.contains(QStringLiteral(":/nothing.jpg")), qPrintable(report));
     QVERIFY(report.startsWith(QStringLiteral("运行时错误 '481':")));
     QVERIFY(PendingExitCode() != 0);
-}
-
-void tst_FormInstance::emptyInstanceShowsNothing()
-{
-    FormInstance instance(nullptr);
-    instance.Show();
-    QVERIFY(!instance.isLoaded());
-    QCOMPARE(PendingExitCode(), 0);
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_FormInstance)

@@ -5,6 +5,8 @@
 #include "module1.h"
 #include "pictures.h"
 
+#include <string>
+
 namespace corvantis {
 
 // The font field of a label row, whatever the runtime calls its type.
@@ -55,14 +57,18 @@ LabelLayout Link(const char *name, runtime::TwipsRect rect, const char *caption)
     return Line(name, rect, caption, kDefaultText, {}, kLinkTip);
 }
 
+// The link lines show the maker's host and mail address.
+const std::string kWebsiteLine = std::string("网址：") + kMakerHost;
+const std::string kMailLine = std::string("邮箱：") + kMakerShownMail;
+
 // The captions of lblTitle and lblVersion come from the load handler.
 const LabelLayout kLabels[] = {
     // name              Left  Top   Width Height
     Line("lblTitle", {2040, 240, 3525, 480}, "", kBlack),
     Line("lblVersion", {2040, 780, 3525, 225}, ""),
     Line("Label1", {2040, 1080, 3615, 255}, "Corvantis 工作室出品"),
-    Link("Label2", {2040, 1440, 3615, 375}, "网址：www.corvantis.example.com"),
-    Link("Label3", {2040, 1800, 3735, 255}, "邮箱：info@corvantis.example.com"),
+    Link("Label2", {2040, 1440, 3615, 375}, kWebsiteLine.c_str()),
+    Link("Label3", {2040, 1800, 3735, 255}, kMailLine.c_str()),
     Line("Label4", {2040, 2160, 3735, 255}, "电话：+1 202 555 0147"),
     Line("Label5", {2040, 2520, 3735, 375}, "联系人：张三"),
     Line("lblDescription", {2040, 3000, 6045, 690},
@@ -99,10 +105,7 @@ void frmAbout::Form_Load()
 {
     using runtime::Application;
     setWindowTitle(QStringLiteral("关于 ") + Application::Title());
-    lblVersion->setCaption(QStringLiteral("版本 %1.%2.%3")
-                               .arg(Application::Major())
-                               .arg(Application::Minor())
-                               .arg(Application::Revision()));
+    lblVersion->setCaption(QStringLiteral("版本 ") + QString::fromLatin1(kVersionText));
     lblTitle->setCaption(Application::Title());
 }
 

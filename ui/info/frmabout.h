@@ -10,12 +10,14 @@
 
 namespace corvantis {
 
-// The maker's lines. The website opened is "http://" + kMakerHost, the host Label2 shows;
-// Label3 shows kMakerShownMail but its link writes to kMakerLinkMail, another mailbox at
-// the same domain.
-inline constexpr char kMakerHost[] = "www.corvantis.example.com";
-inline constexpr char kMakerShownMail[] = "info@corvantis.example.com";
-inline constexpr char kMakerLinkMail[] = "studio@corvantis.example.com";
+// The maker's lines. Label2 shows "网址：" + kMakerHost and opens "http://" + kMakerHost;
+// Label3 shows "邮箱：" + kMakerShownMail but its link writes to kMakerLinkMail, another
+// mailbox at the same domain.
+#define CORVANTIS_MAKER_DOMAIN "corvantis.example.com"
+inline constexpr char kMakerHost[] = "www." CORVANTIS_MAKER_DOMAIN;
+inline constexpr char kMakerShownMail[] = "info@" CORVANTIS_MAKER_DOMAIN;
+inline constexpr char kMakerLinkMail[] = "studio@" CORVANTIS_MAKER_DOMAIN;
+#undef CORVANTIS_MAKER_DOMAIN
 
 class frmAbout : public runtime::Form
 {

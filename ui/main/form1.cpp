@@ -22,9 +22,8 @@ Form1::Form1()
         Image1.append(addImage(form1layout::CardLayout(k)));
     Image2 = addImage(form1layout::kImage2);
 
-    runtime::CommandButton *buttons[4];
-    for (int i = 0; i < 4; ++i)
-        buttons[i] = addButton(form1layout::kButtons[i]);
+    for (const runtime::ButtonLayout &layout : form1layout::kButtons)
+        addButton(layout);
     for (Int16 v = 0; v < kValueCount; ++v) {
         scoreLabels_[v] = addLabel(form1layout::kScoreLabels[v]);
         scoreLabels_[v]->setAccessibleName(QString::fromUtf8(ValueName(ValueAt(v))));
@@ -36,10 +35,13 @@ Form1::Form1()
     Image1.connectEvent(&ImageBox::DragDrop, this, &Form1::Image1_DragDrop);
     Image1.connectEvent(&ImageBox::DragEnded, this, &Form1::Image1_DragEnded);
     using runtime::CommandButton;
-    ConnectEvent(buttons[0], &CommandButton::Click, this, &Form1::CmdCount_Click);
-    ConnectEvent(buttons[1], &CommandButton::Click, this, &Form1::CmdJob_Click);
-    ConnectEvent(buttons[2], &CommandButton::Click, this, &Form1::CmdZhonggao_Click);
-    ConnectEvent(buttons[3], &CommandButton::Click, this, &Form1::CmdCopyright_Click);
+    const auto button = [this](const char *name) {
+        return findChild<CommandButton *>(QLatin1String(name));
+    };
+    ConnectEvent(button("CmdCount"), &CommandButton::Click, this, &Form1::CmdCount_Click);
+    ConnectEvent(button("CmdJob"), &CommandButton::Click, this, &Form1::CmdJob_Click);
+    ConnectEvent(button("CmdZhonggao"), &CommandButton::Click, this, &Form1::CmdZhonggao_Click);
+    ConnectEvent(button("CmdCopyright"), &CommandButton::Click, this, &Form1::CmdCopyright_Click);
 }
 
 void Form1::Form_Load()

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibleroles.h"
 #include "picture.h"
 #include "pictures.h"
 #include "runtimeerror.h"
@@ -11,16 +12,7 @@ namespace corvantis::runtime {
 
 namespace {
 
-struct FaceSubstitution
-{
-    const char *name;
-    const char *face;
-};
-
-constexpr FaceSubstitution kSubstitutions[] = {
-    {"宋体", kSongFace}, {"SimSun", kSongFace}, {"新宋体", kSongFace},     {"NSimSun", kSongFace},
-    {"楷体", kKaiFace},  {"KaiTi", kKaiFace},   {"楷体_GB2312", kKaiFace},
-};
+constexpr const char *kSongNames[] = {"宋体", "SimSun", "新宋体", "NSimSun"};
 
 } // namespace
 
@@ -31,16 +23,14 @@ QString Application::Title()
 
 void InitRuntime(QApplication &app)
 {
-    for (const FaceSubstitution &s : kSubstitutions)
-        QFont::insertSubstitutions(QString::fromUtf8(s.name), {QString::fromUtf8(s.face)});
+    for (const char *name : kSongNames)
+        QFont::insertSubstitutions(QString::fromUtf8(name), {QString::fromUtf8(kSongFace)});
     QFont font(QString::fromUtf8(kDefaultUiFace));
     font.setPointSizeF(kDefaultUiPointSize);
     app.setFont(font);
+    InstallAccessibleRoles();
     app.setApplicationName(Application::Title());
-    app.setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                  .arg(Application::Major())
-                                  .arg(Application::Minor())
-                                  .arg(Application::Revision()));
+    app.setApplicationVersion(QString::fromLatin1(kVersionText));
     RunHandler([&app] { app.setWindowIcon(LoadIcon(pictures::kWindowIcon)); });
 }
 

@@ -78,6 +78,11 @@ ImageBox *AutomaticDrag::imageAt(QPoint globalPos) const
 {
     if (!window_ || !window_->isVisible())
         return nullptr;
+    // Only an image the user can see takes the drag: where another window, of this
+    // program or any other, covers the point, the pointer is over that window instead.
+    // The window system knows the stacking; the implicit grab hides it from the events.
+    if (QApplication::topLevelAt(globalPos) != window_)
+        return nullptr;
     const QPoint pos = window_->mapFromGlobal(globalPos);
     if (!window_->rect().contains(pos))
         return nullptr;

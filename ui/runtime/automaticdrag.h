@@ -36,7 +36,8 @@ protected:
 
 private:
     AutomaticDrag(ImageBox *source, QPoint globalPos);
-    // The visible image of the source's window under globalPos, or nullptr.
+    // The image of the source's window under globalPos, or nullptr; also nullptr where
+    // another window covers that point on the screen.
     ImageBox *imageAt(QPoint globalPos) const;
     void finish(ImageBox *target, QPoint globalPos);
 

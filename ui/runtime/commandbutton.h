@@ -27,7 +27,6 @@ public:
     explicit CommandButton(const ButtonLayout &layout, QWidget *parent = nullptr);
 
     int tabIndex() const { return tabIndex_; }
-    QColor faceColor() const { return face_; }
     QSize sizeHint() const override { return size(); }
 
 signals:

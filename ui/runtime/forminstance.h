@@ -8,9 +8,13 @@
 // its start-up position and runs Form_Load again. Destroying the instance leaves an open
 // window open. Windows have no owner: the process ends when the last one is closed.
 //
-// Start-up positions: CenterScreen centres the window on the screen. CenterOwner centres it
-// over the instance's placement window (the window whose button shows it) while that one
-// is visible, otherwise on the screen; either way it is kept inside the screen.
+// Start-up positions place the whole window, frame included, as a Windows desktop does:
+// CenterScreen centres it in the screen's available area. CenterOwner centres it over the
+// instance's placement window (the window whose button shows it) while that one is
+// visible, otherwise in the screen; either way it is kept inside the available area.
+// Where the window system tells the frame only once the window is mapped (X11 window
+// managers), the window is placed by its client size first and moved once the frame is
+// known.
 
 #include "form.h"
 
@@ -31,8 +35,8 @@ class FormInstance
 public:
     using Factory = std::function<Form *()>;
 
-    // An empty factory gives an instance whose Show does nothing. placeOver is the window
-    // over which a CenterOwner window starts; it may be null or go away.
+    // factory must not be empty. placeOver is the window over which a CenterOwner window
+    // starts; it may be null or go away.
     explicit FormInstance(Factory factory, QWidget *placeOver = nullptr);
 
     // Loads the window if it is not loaded, places it at its start-up position the first
@@ -46,9 +50,6 @@ public:
     Form *form() const { return form_; }
 
 private:
-    // The top-left corner at which the freshly loaded window starts.
-    QPoint startUpPoint() const;
-
     Factory factory_;
     QPointer<QWidget> placeOver_;
     QPointer<Form> form_;

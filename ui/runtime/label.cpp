@@ -1,6 +1,5 @@
 #include "label.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,15 +7,18 @@
 
 namespace corvantis::runtime {
 
+namespace {
+
+// The QFont for a layout font with a family.
 QFont FontFromLayout(const FontLayout &layout)
 {
-    if (!layout.family)
-        return QApplication::font();
     QFont font(QString::fromUtf8(layout.family));
     font.setPointSizeF(layout.pointSize);
     font.setWeight(QFont::Weight(layout.weight));
     return font;
 }
+
+} // namespace
 
 Label::Label(const LabelLayout &layout, QWidget *parent) : QLabel(parent)
 {

@@ -59,7 +59,4 @@ private:
     bool pressed_ = false;
 };
 
-// The QFont for a layout font; a null family gives the application's default font.
-QFont FontFromLayout(const FontLayout &font);
-
 } // namespace corvantis::runtime

@@ -1,0 +1,10 @@
+#pragma once
+// Roles that assistive tools announce for the runtime's own controls.
+
+namespace corvantis::runtime {
+
+// Image controls are announced as pictures (QAccessible::Graphic), with the name and
+// description their window gives them. Call once after constructing QApplication.
+void InstallAccessibleRoles();
+
+} // namespace corvantis::runtime
