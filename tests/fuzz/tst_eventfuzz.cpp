@@ -1,14 +1,16 @@
 // A long seeded random sequence of real mouse events through the live main window:
 // presses, moves and releases anywhere in and outside it, interrupted drags, double
 // clicks, the four buttons (answering the advice box) and the information windows
-// opening and closing. After every event the board must still be a permutation shown
-// by the cards, one event may change at most two cards, and once the button is up no
-// drag may be left running or the tracking disarmed.
+// opening and closing over the cards. After every event the board must still be a
+// permutation shown by the cards, one event may change at most two cards, a release over
+// an information window changes none, and once the button is up no drag may be left
+// running or the tracking disarmed.
 //
 // CORVANTIS_FUZZ_SEED and CORVANTIS_FUZZ_EVENTS replay or lengthen a run; a failure
 // prints the seed and the step.
-#include "../main/form1fixture.h"
-#include "../runtime/testmain.h"
+#include "form1fixture.h"
+#include "testmain.h"
+#include "windowmouse.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -49,11 +51,16 @@ private:
     QString checkInvariants(const QList<int> &before) const;
     QList<int> board() const;
     QList<QWidget *> infoWindows() const;
+    // True when an information window covers the point of Form1.
+    bool covered(QPoint pos) const;
 
     Form1Fixture f;
     QRandomGenerator random;
     UrlSink urls;
     bool leftDown = false;
+    // The last step released the button over an information window.
+    bool releasedCovered = false;
+    int coveredReleases = 0;
     int boxesAnswered = 0;
     int blockedChanges = 0;
 };
@@ -109,6 +116,14 @@ QList<QWidget *> tst_EventFuzz::infoWindows() const
     return windows;
 }
 
+bool tst_EventFuzz::covered(QPoint pos) const
+{
+    const QPoint global = f.form->mapToGlobal(pos);
+    const QList<QWidget *> windows = infoWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [&](QWidget *w) { return w->frameGeometry().contains(global); });
+}
+
 QPoint tst_EventFuzz::randomPoint()
 {
     static const char *const kControls[] = {"CmdCount", "CmdJob", "CmdZhonggao", "CmdCopyright"};
@@ -133,6 +148,7 @@ void tst_EventFuzz::step()
 {
     QWidget *window = f.form;
     const int kind = random.bounded(100);
+    releasedCovered = false;
     if (kind < 22) {
         // A press; with the button already down this interrupts the running drag.
         testmouse::Press(window, randomPoint());
@@ -140,7 +156,9 @@ void tst_EventFuzz::step()
     } else if (kind < 60) {
         testmouse::Move(window, randomPoint());
     } else if (kind < 82) {
-        testmouse::Release(window, randomPoint());
+        const QPoint p = randomPoint();
+        releasedCovered = covered(p);
+        testmouse::Release(window, p);
         leftDown = false;
     } else if (kind < 86) {
         QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, randomPoint());
@@ -188,6 +206,8 @@ QString tst_EventFuzz::checkInvariants(const QList<int> &before) const
     }
     if (changed > 2)
         return QStringLiteral("one event changed %1 cards").arg(changed);
+    if (releasedCovered && changed > 0)
+        return QStringLiteral("a release over an information window changed the board");
     if (!leftDown) {
         for (int s = 0; s < 20; ++s) {
             if (f.card(s)->isDragging())
@@ -218,13 +238,16 @@ void tst_EventFuzz::randomMouseInput()
         QVERIFY2(failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(n).arg(failure)));
         swaps += board() != before;
+        coveredReleases += releasedCovered;
     }
     QCOMPARE(blockedChanges, 0);
-    qInfo("seed %u: %d events, %d swaps, %d advice boxes, %d link requests", seed, events, swaps,
-          boxesAnswered, urls.opened);
+    qInfo("seed %u: %d events, %d swaps, %d advice boxes, %d link requests, %d releases over "
+          "information windows",
+          seed, events, swaps, boxesAnswered, urls.opened, coveredReleases);
     // The sequence must really exercise the window, not just miss it.
     QVERIFY(swaps > events / 100);
     QVERIFY(boxesAnswered > 0);
+    QVERIFY(coveredReleases > events / 100);
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_EventFuzz)

@@ -1,7 +1,7 @@
 // Opening and closing each information window many times through the main window's
 // buttons leaves nothing behind: no widget outlives its window and the heap does not grow.
-#include "../main/form1fixture.h"
-#include "../runtime/testmain.h"
+#include "form1fixture.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QtTest>

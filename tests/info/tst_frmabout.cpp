@@ -1,7 +1,7 @@
 // The About window: its texts, fonts, colours and tooltips, the two links as the user
 // clicks them, and Module1's shell call.
-#include "../runtime/testmain.h"
-#include "../runtime/windowmouse.h"
+#include "testmain.h"
+#include "windowmouse.h"
 #include "forminstance.h"
 #include "frmabout.h"
 #include "label.h"

@@ -1,8 +1,8 @@
 // The information windows opened through the main window's buttons: one instance each,
 // brought to the front while open, loaded afresh after a close, and all three open beside
 // a main window that stays usable.
-#include "../runtime/testmain.h"
-#include "../runtime/windowmouse.h"
+#include "testmain.h"
+#include "windowmouse.h"
 #include "form1.h"
 #include "forminstance.h"
 #include "label.h"

@@ -1,6 +1,6 @@
 // The three information windows as the runtime creates them: window properties, client
 // sizes, the pictures and the colours around them, keys, and the start-up position.
-#include "../runtime/testmain.h"
+#include "testmain.h"
 #include "forminstance.h"
 #include "frmabout.h"
 #include "frmjiazhiguan.h"

@@ -2,9 +2,9 @@
 // box, keyboard focus and accessibility.
 #include "form1fixture.h"
 
-#include "../runtime/testmain.h"
 #include "catalogue.h"
 #include "form1layout.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -83,6 +83,13 @@ void tst_Form1::verifyCardsShowBoard() const
         QCOMPARE(f.card(s)->picture().source, Form1Fixture::cardPath(item));
         QCOMPARE(f.card(s)->accessibleName(), QString::fromUtf8(ItemStatement(item)));
         QCOMPARE(f.card(s)->accessibleDescription(),
+                 QString::fromUtf8(form1layout::kColumnHeadings[s / 4]));
+        // What a screen reader reads: a picture, named by its statement.
+        QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));
+        QVERIFY(card);
+        QCOMPARE(card->role(), QAccessible::Graphic);
+        QCOMPARE(card->text(QAccessible::Name), QString::fromUtf8(ItemStatement(item)));
+        QCOMPARE(card->text(QAccessible::Description),
                  QString::fromUtf8(form1layout::kColumnHeadings[s / 4]));
     }
 }
@@ -190,6 +197,14 @@ void tst_Form1::drags_data()
         << QStringList{"12>outside", "13>1"} << BoardAfter({{13, 1}}) << 1;
     QTest::newRow("button, then a drag onto the same card")
         << QStringList{"0>button", "8>8"} << BoardAfter({}) << 8;
+    // "about" opens the About window, which stands over slots 5, 9, 10 and 14 but not
+    // over column 0 or slot 15: a card it covers is out of the user's reach.
+    QTest::newRow("released over the About window, on a covered card")
+        << QStringList{"about", "0>5"} << BoardAfter({}) << -1;
+    QTest::newRow("past the About window onto a visible card")
+        << QStringList{"about", "0>15:5,9,14"} << BoardAfter({{0, 15}}) << 15;
+    QTest::newRow("released over the About window, then a card drag")
+        << QStringList{"about", "1>14", "1>2"} << BoardAfter({{1, 2}}) << 2;
 }
 
 void tst_Form1::drags()
@@ -198,8 +213,19 @@ void tst_Form1::drags()
     QFETCH(QList<int>, board);
     QFETCH(int, holder);
 
-    for (const QString &move : moves)
-        f.drag(move);
+    for (const QString &move : moves) {
+        if (move != QLatin1String("about")) {
+            f.drag(move);
+            continue;
+        }
+        f.click("CmdCopyright");
+        QWidget *about = Form1Fixture::window("frmAbout");
+        QVERIFY(about);
+        for (const char *covered : {"5", "9", "10", "14"})
+            QVERIFY(about->frameGeometry().contains(f.form->mapToGlobal(f.place(covered))));
+        for (const char *open : {"0", "1", "2", "15"})
+            QVERIFY(!about->frameGeometry().contains(f.form->mapToGlobal(f.place(open))));
+    }
     QCOMPARE(slotItems(), board);
     verifyCardsShowBoard();
     QCOMPARE(f.form->state().DragArmed, Int16(-1));

@@ -3,7 +3,8 @@
 // line up at 96 dpi, only scaled. Compared pixel by pixel against the embedded pictures.
 #include "form1fixture.h"
 
-#include "../runtime/testmain.h"
+#include "pictures.h"
+#include "testmain.h"
 
 #include <QtTest>
 

@@ -1,0 +1,19 @@
+#include "urlrecorder.h"
+
+#include <QDesktopServices>
+
+namespace {
+constexpr const char *kSchemes[] = {"http", "https", "mailto"};
+}
+
+UrlRecorder::UrlRecorder()
+{
+    for (const char *scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+}
+
+UrlRecorder::~UrlRecorder()
+{
+    for (const char *scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
