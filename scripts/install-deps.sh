@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgif-dev icoutils fonts-dejavu-core
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
-  xvfb xdotool x11-apps x11-utils imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream dpkg-dev file
 )
 

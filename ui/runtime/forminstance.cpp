@@ -11,9 +11,13 @@ namespace corvantis::runtime {
 
 namespace {
 
+// The frame around the window's client area; null while the window system has not told
+// it (before mapping, it may also report nonsense then).
 QMargins FrameMargins(const QWidget *window)
 {
-    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const QMargins m = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const bool known = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+    return known ? m : QMargins();
 }
 
 // Where the frame of form starts, for a frame of the given margins around its client area.
@@ -52,7 +56,7 @@ protected:
         const QMargins frame = FrameMargins(window_);
         if (frame.isNull())
             return false;
-        window_->move(StartUpPoint(window_, placeOver_, frame));
+        window_->windowHandle()->setFramePosition(StartUpPoint(window_, placeOver_, frame));
         deleteLater();
         window_->windowHandle()->removeEventFilter(this);
         return false;
@@ -86,7 +90,8 @@ void FormInstance::Show()
         form_->applyTabOrder();
         // The frame, if the platform knows it before the window is shown (Windows does).
         form_->winId();
-        form_->move(StartUpPoint(form_, placeOver_, FrameMargins(form_)));
+        form_->windowHandle()->setFramePosition(
+            StartUpPoint(form_, placeOver_, FrameMargins(form_)));
     }
     form_->show();
     if (fresh && FrameMargins(form_).isNull())
