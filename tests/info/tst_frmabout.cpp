@@ -1,13 +1,13 @@
 // The About window: its texts, fonts, colours and tooltips, the two links as the user
 // clicks them, and Module1's shell call.
-#include "testmain.h"
-#include "windowmouse.h"
 #include "forminstance.h"
 #include "frmabout.h"
 #include "label.h"
 #include "module1.h"
+#include "testmain.h"
 #include "twips.h"
 #include "urlrecorder.h"
+#include "windowmouse.h"
 
 #include <QFontInfo>
 #include <QHelpEvent>

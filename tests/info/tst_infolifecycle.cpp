@@ -1,12 +1,12 @@
 // The information windows opened through the main window's buttons: one instance each,
 // brought to the front while open, loaded afresh after a close, and all three open beside
 // a main window that stays usable.
-#include "testmain.h"
-#include "windowmouse.h"
 #include "form1.h"
 #include "forminstance.h"
 #include "label.h"
 #include "startup.h"
+#include "testmain.h"
+#include "windowmouse.h"
 
 #include <QAbstractButton>
 #include <QtTest>

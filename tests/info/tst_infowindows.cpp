@@ -1,12 +1,12 @@
 // The three information windows as the runtime creates them: window properties, client
 // sizes, the pictures and the colours around them, keys, and the start-up position.
-#include "testmain.h"
 #include "forminstance.h"
 #include "frmabout.h"
 #include "frmjiazhiguan.h"
 #include "frmnotice.h"
 #include "picture.h"
 #include "pictures.h"
+#include "testmain.h"
 #include "twips.h"
 #include "urlrecorder.h"
 
