@@ -94,9 +94,9 @@ void drawCentred(QPainter &painter, const QRect &rect, const QFont &font, const 
 
 } // namespace
 
-QImage BackgroundPicture(const ArtFonts &fonts)
+QImage BackgroundPicture(const ArtFonts &fonts, int scale)
 {
-    QImage image(1000, 600, QImage::Format_RGB32);
+    QImage image = Canvas(1000, 600, scale);
     image.fill(kGround);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -146,7 +146,9 @@ QImage BackgroundPicture(const ArtFonts &fonts)
 
 void WriteBackgroundPicture(const ArtFonts &fonts, const QString &folder)
 {
-    SaveJpeg(BackgroundPicture(fonts), QDir(folder).filePath("form1.jpg"));
+    for (const int scale : kScales)
+        SaveJpeg(BackgroundPicture(fonts, scale),
+                 QDir(folder).filePath(ScaledName(QStringLiteral("form1.jpg"), scale)));
 }
 
 } // namespace corvantis::art
