@@ -3,6 +3,7 @@
 #include "artfonts.h"
 #include "catalogue.h"
 #include "picturefile.h"
+#include "picturenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,7 +190,7 @@ void WriteCardPictures(const ArtFonts &fonts, const QString &folder)
     const QDir dir(folder);
     for (const int scale : kScales) {
         for (Int16 item = 0; item < kItemCount; ++item) {
-            const QString name = QString("card-%1.gif").arg(item, 2, 10, QLatin1Char('0'));
+            const QString name = QString::fromStdString(picturenames::CardFileName(item));
             QFile file(dir.filePath(ScaledName(name, scale)));
             const QByteArray gif =
                 encodeGif(RenderCard(fonts, item, scale), kCardWidth * scale, kCardHeight * scale);

@@ -13,8 +13,7 @@ namespace corvantis::art {
 // and once at twice the pixel size for screens whose device pixel ratio is above 1.
 inline constexpr std::array<int, 2> kScales = {1, 2};
 
-// The file name of a picture at a scale: "form1.jpg" at 1, "form1@2x.jpg" at 2 (the name
-// under which Qt looks for a picture's high-density version).
+// The file name of a picture at a scale: "form1.jpg" at 1, "form1@2x.jpg" at 2.
 QString ScaledName(const QString &name, int scale);
 
 // A white RGB canvas of width x height logical pixels at scale times the pixel size. Its
@@ -22,7 +21,8 @@ QString ScaledName(const QString &name, int scale);
 // layout tables and every shape lands where the scale-1 picture has it, multiplied.
 QImage Canvas(int width, int height, int scale);
 
-// Baseline JPEG at high quality (deterministic for a given libjpeg).
+// Baseline JPEG, quality 95, colour at full resolution (4:4:4); the same bytes on every run
+// for a given libjpeg.
 void SaveJpeg(const QImage &image, const QString &path);
 void SavePng(const QImage &image, const QString &path);
 
