@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 namespace corvantis::runtime {
 
@@ -41,7 +42,12 @@ void InitRuntime(QApplication &app)
                                   .arg(Application::Major())
                                   .arg(Application::Minor())
                                   .arg(Application::Revision()));
-    RunHandler([&app] { app.setWindowIcon(LoadIcon(pictures::kWindowIcon)); });
+    RunHandler([&app] {
+        const QIcon icon(QString::fromLatin1(pictures::kWindowIcon)); // every size of the ICO
+        if (icon.isNull())
+            throw PictureLoadError(pictures::kWindowIcon);
+        app.setWindowIcon(icon);
+    });
 }
 
 int ExecApplication()
