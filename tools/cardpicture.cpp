@@ -143,8 +143,7 @@ QByteArray encodeGif(const std::vector<std::uint8_t> &pixels, int width, int hei
     const int extensionLength = int(EGifGCBToExtension(&control, extension));
 
     EGifSetGifVersion(gif, true);
-    bool ok =
-        map && EGifPutScreenDesc(gif, width, height, kColorResolution, 0, map) == GIF_OK;
+    bool ok = map && EGifPutScreenDesc(gif, width, height, kColorResolution, 0, map) == GIF_OK;
     ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, extensionLength, extension) == GIF_OK;
     ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
     std::vector<GifPixelType> row(static_cast<std::size_t>(width));
