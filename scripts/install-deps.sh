@@ -9,7 +9,7 @@ packages=(
   libgif-dev libjpeg62-turbo-dev icoutils fonts-dejavu-core
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   xvfb xdotool x11-apps x11-utils imagemagick
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream appstream-compose dpkg-dev file
 )
 
 missing=()
