@@ -31,11 +31,16 @@ QPixmap Picture::forDevicePixelRatio(qreal ratio) const
     if (doubled->isNull()) {
         const QString path =
             QString::fromStdString(picturenames::ScaledFileName(source.toStdString(), 2));
-        if (QFile::exists(path)) {
-            *doubled = decode(path);
+        QImage image = QFile::exists(path) ? QImageReader(path).read() : QImage();
+        if (!image.isNull()) {
+            *doubled = QPixmap::fromImage(std::move(image));
             doubled->setDevicePixelRatio(2);
         } else {
-            *doubled = pixmap; // looked for once; the copy shares pixmap's pixels
+            // Looked for once; the copy shares pixmap's pixels. This runs while painting,
+            // where an exception cannot pass through Qt, so a broken file is only reported.
+            if (QFile::exists(path))
+                qWarning("cannot decode %s; drawing %s", qPrintable(path), qPrintable(source));
+            *doubled = pixmap;
         }
     }
     return *doubled;

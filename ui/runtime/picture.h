@@ -23,8 +23,8 @@ struct Picture
     bool isNull() const { return pixmap.isNull(); }
     // The pixmap to draw on a device of pixel ratio ratio: above 1 the twice-size version
     // (device pixel ratio 2) when the resource has one, otherwise pixmap. Either covers
-    // pixmap's logical size. Throws PictureLoadError when the version exists but cannot be
-    // decoded.
+    // pixmap's logical size. A version that cannot be decoded is reported with qWarning
+    // and pixmap drawn instead (this runs inside paint events).
     QPixmap forDevicePixelRatio(qreal ratio) const;
 };
 
