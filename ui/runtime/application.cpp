@@ -44,7 +44,8 @@ void InitRuntime(QApplication &app)
                                   .arg(Application::Revision()));
     RunHandler([&app] {
         const QIcon icon(QString::fromLatin1(pictures::kWindowIcon)); // every size of the ICO
-        if (icon.isNull())
+        // A missing or undecodable file still makes a non-null QIcon, but one without sizes.
+        if (icon.availableSizes().isEmpty())
             throw PictureLoadError(pictures::kWindowIcon);
         app.setWindowIcon(icon);
     });
