@@ -78,6 +78,20 @@ const CheckedArray<ItemRow, kItemCount> &itemTable()
     return table;
 }
 
+const CheckedArray<std::string_view, 5> &columnHeadings()
+{
+    static const CheckedArray<std::string_view, 5> headings = [] {
+        CheckedArray<std::string_view, 5> rows;
+        rows[0] = "最重要";
+        rows[1] = "重要";
+        rows[2] = "一般";
+        rows[3] = "不重要";
+        rows[4] = "最不重要";
+        return rows;
+    }();
+    return headings;
+}
+
 const ValueRow &valueRow(WorkValue value)
 {
     return valueTable()[static_cast<Int16>(value)];
@@ -132,6 +146,11 @@ WorkValue ItemValue(Int16 item)
 std::string_view ItemStatement(Int16 item)
 {
     return itemTable()[item].statement;
+}
+
+std::string_view ColumnHeading(Int16 column)
+{
+    return columnHeadings()[column];
 }
 
 } // namespace corvantis

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "catalogue.h"
+#include "picturenames.h"
 
 #include <QResource>
 #include <QString>
@@ -13,8 +14,7 @@ std::string CardPicturePath(Int16 item)
 {
     if (item < 0 || item >= kItemCount)
         throw IndexOutOfBounds();
-    return std::string(":/corvantis/cards/card-") + char('0' + item / 10) + char('0' + item % 10) +
-           ".gif";
+    return ":/corvantis/cards/" + picturenames::CardFileName(item);
 }
 
 std::string_view CardPicture(Int16 item)

@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgif-dev icoutils fonts-dejavu-core
+  libgif-dev libjpeg62-turbo-dev icoutils fonts-dejavu-core
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   xvfb xdotool x11-apps x11-utils imagemagick openbox
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream appstream-compose dpkg-dev file
 )
 
 missing=()

@@ -21,10 +21,9 @@ const QColor kGrid(0x9C, 0xC4, 0xF4);
 
 } // namespace
 
-QImage AboutLogo(const ArtFonts &fonts)
+QImage AboutLogo(const ArtFonts &fonts, int scale)
 {
-    QImage image(100, 92, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = Canvas(100, 92, scale);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
@@ -60,7 +59,9 @@ QImage AboutLogo(const ArtFonts &fonts)
 
 void WriteAboutLogo(const ArtFonts &fonts, const QString &folder)
 {
-    SaveJpeg(AboutLogo(fonts), QDir(folder).filePath("about-logo.jpg"));
+    for (const int scale : kScales)
+        SaveJpeg(AboutLogo(fonts, scale),
+                 QDir(folder).filePath(ScaledName(QStringLiteral("about-logo.jpg"), scale)));
 }
 
 } // namespace corvantis::art

@@ -1,6 +1,6 @@
 #pragma once
 // The maker's logo in the About window: a blue globe bearing the initials "CV" in white,
-// on white, 100 x 92.
+// on white, 100 x 92 logical pixels.
 
 #include <QString>
 
@@ -10,9 +10,10 @@ namespace corvantis::art {
 
 class ArtFonts;
 
-QImage AboutLogo(const ArtFonts &fonts);
+// The logo at scale 1 or 2.
+QImage AboutLogo(const ArtFonts &fonts, int scale);
 
-// Writes about-logo.jpg into folder.
+// Writes about-logo.jpg and about-logo@2x.jpg into folder.
 void WriteAboutLogo(const ArtFonts &fonts, const QString &folder);
 
 } // namespace corvantis::art

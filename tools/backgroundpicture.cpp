@@ -47,18 +47,9 @@ constexpr int kRuleY = 121;
 constexpr Span kBodyY{122, 585};
 constexpr int kGradientEndY = 415;
 
-struct Column
-{
-    Span x;
-    const char *heading;
-};
-constexpr std::array<Column, 5> kColumns = {{
-    {{18, 159}, "最重要"},
-    {{177, 318}, "重要"},
-    {{338, 479}, "一般"},
-    {{497, 638}, "不重要"},
-    {{656, 797}, "最不重要"},
-}};
+// The board columns 0 to 4, left to right; each is headed by ColumnHeading(column).
+constexpr std::array<Span, 5> kColumnsX = {
+    {{18, 159}, {177, 318}, {338, 479}, {497, 638}, {656, 797}}};
 
 constexpr Span kPanelX{832, 973}, kPanelY{76, 529};
 constexpr Span kTitleBandY{76, 120};
@@ -94,9 +85,9 @@ void drawCentred(QPainter &painter, const QRect &rect, const QFont &font, const 
 
 } // namespace
 
-QImage BackgroundPicture(const ArtFonts &fonts)
+QImage BackgroundPicture(const ArtFonts &fonts, int scale)
 {
-    QImage image(1000, 600, QImage::Format_RGB32);
+    QImage image = Canvas(1000, 600, scale);
     image.fill(kGround);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -108,13 +99,15 @@ QImage BackgroundPicture(const ArtFonts &fonts)
     QLinearGradient body(0, kBodyY.first, 0, kGradientEndY);
     body.setColorAt(0, kBodyTop);
     body.setColorAt(1, kBodyBottom);
-    for (const Column &column : kColumns) {
-        painter.fillRect(area(column.x, kHeadingY), kHeading);
-        drawCentred(painter, area(column.x, kHeadingY), fonts.kai(kHeadingPixels), kColumnText,
-                    QString::fromUtf8(column.heading));
-        painter.fillRect(area(column.x, {kRuleY, kRuleY}), kRule);
-        painter.fillRect(area(column.x, {kBodyY.first, kGradientEndY}), body);
-        painter.fillRect(area(column.x, {kGradientEndY, kBodyY.last}), kBodyBottom);
+    for (Int16 column = 0; column < Int16(kColumnsX.size()); ++column) {
+        const Span x = kColumnsX[std::size_t(column)];
+        const std::string_view heading = ColumnHeading(column);
+        painter.fillRect(area(x, kHeadingY), kHeading);
+        drawCentred(painter, area(x, kHeadingY), fonts.kai(kHeadingPixels), kColumnText,
+                    QString::fromUtf8(heading.data(), qsizetype(heading.size())));
+        painter.fillRect(area(x, {kRuleY, kRuleY}), kRule);
+        painter.fillRect(area(x, {kBodyY.first, kGradientEndY}), body);
+        painter.fillRect(area(x, {kGradientEndY, kBodyY.last}), kBodyBottom);
     }
 
     painter.fillRect(area(kPanelX, kPanelY), kPanel);
@@ -146,7 +139,9 @@ QImage BackgroundPicture(const ArtFonts &fonts)
 
 void WriteBackgroundPicture(const ArtFonts &fonts, const QString &folder)
 {
-    SaveJpeg(BackgroundPicture(fonts), QDir(folder).filePath("form1.jpg"));
+    for (const int scale : kScales)
+        SaveJpeg(BackgroundPicture(fonts, scale),
+                 QDir(folder).filePath(ScaledName(QStringLiteral("form1.jpg"), scale)));
 }
 
 } // namespace corvantis::art

@@ -2,6 +2,8 @@
 
 #include "artfonts.h"
 #include "catalogue.h"
+#include "picturefile.h"
+#include "picturenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,11 +77,11 @@ std::uint8_t nearestShade(QRgb c)
     return best;
 }
 
-// Anti-aliased black text on the card colour, drawn to an RGB image so that the
-// quantisation below sees real blended shades.
-QImage drawStatement(const ArtFonts &fonts, const QString &statement)
+// Anti-aliased black text on the card colour, drawn to an RGB image at scale times the
+// pixel size so that the quantisation below sees real blended shades.
+QImage drawStatement(const ArtFonts &fonts, const QString &statement, int scale)
 {
-    QImage image(kCardWidth, kCardHeight, QImage::Format_RGB32);
+    QImage image = Canvas(kCardWidth, kCardHeight, scale);
     image.fill(QColor::fromRgb(kPalette[kCard]));
 
     QStringList lines;
@@ -117,8 +119,8 @@ int appendToBuffer(GifFileType *gif, const GifByteType *data, int length)
     return length;
 }
 
-// The GIF file of one card, encoded by giflib into memory.
-QByteArray encodeGif(const std::vector<std::uint8_t> &pixels)
+// The GIF file of one card of width x height pixels, encoded by giflib into memory.
+QByteArray encodeGif(const std::vector<std::uint8_t> &pixels, int width, int height)
 {
     QByteArray bytes;
     int error = 0;
@@ -141,14 +143,13 @@ QByteArray encodeGif(const std::vector<std::uint8_t> &pixels)
     const int extensionLength = int(EGifGCBToExtension(&control, extension));
 
     EGifSetGifVersion(gif, true);
-    bool ok =
-        map && EGifPutScreenDesc(gif, kCardWidth, kCardHeight, kColorResolution, 0, map) == GIF_OK;
+    bool ok = map && EGifPutScreenDesc(gif, width, height, kColorResolution, 0, map) == GIF_OK;
     ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, extensionLength, extension) == GIF_OK;
-    ok = ok && EGifPutImageDesc(gif, 0, 0, kCardWidth, kCardHeight, false, nullptr) == GIF_OK;
-    std::vector<GifPixelType> row(kCardWidth);
-    for (int y = 0; ok && y < kCardHeight; ++y) {
-        std::copy_n(pixels.begin() + y * kCardWidth, kCardWidth, row.begin());
-        ok = EGifPutLine(gif, row.data(), kCardWidth) == GIF_OK;
+    ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    std::vector<GifPixelType> row(static_cast<std::size_t>(width));
+    for (int y = 0; ok && y < height; ++y) {
+        std::copy_n(pixels.begin() + y * width, width, row.begin());
+        ok = EGifPutLine(gif, row.data(), width) == GIF_OK;
     }
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &error) != GIF_OK || !ok)
@@ -158,22 +159,26 @@ QByteArray encodeGif(const std::vector<std::uint8_t> &pixels)
 
 } // namespace
 
-std::vector<std::uint8_t> RenderCard(const ArtFonts &fonts, Int16 item)
+std::vector<std::uint8_t> RenderCard(const ArtFonts &fonts, Int16 item, int scale)
 {
     const std::string_view text = ItemStatement(item);
     const QImage image =
-        drawStatement(fonts, QString::fromUtf8(text.data(), qsizetype(text.size())));
+        drawStatement(fonts, QString::fromUtf8(text.data(), qsizetype(text.size())), scale);
 
-    std::vector<std::uint8_t> pixels(kCardWidth * kCardHeight);
-    for (int y = 0; y < kCardHeight; ++y) {
+    const int width = image.width(), height = image.height();
+    std::vector<std::uint8_t> pixels(std::size_t(width * height));
+    for (int y = 0; y < height; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < kCardWidth; ++x)
-            pixels[y * kCardWidth + x] = nearestShade(line[x]);
+        for (int x = 0; x < width; ++x)
+            pixels[std::size_t(y * width + x)] = nearestShade(line[x]);
     }
+    // Each mask row covers scale rows and scale times its pixels at either end.
     for (const CornerRow &corner : kCornerMask) {
-        for (int i = 0; i < corner.count; ++i) {
-            pixels[corner.y * kCardWidth + i] = kTransparent;
-            pixels[corner.y * kCardWidth + kCardWidth - 1 - i] = kTransparent;
+        for (int y = corner.y * scale; y < (corner.y + 1) * scale; ++y) {
+            for (int i = 0; i < corner.count * scale; ++i) {
+                pixels[std::size_t(y * width + i)] = kTransparent;
+                pixels[std::size_t(y * width + width - 1 - i)] = kTransparent;
+            }
         }
     }
     return pixels;
@@ -182,12 +187,15 @@ std::vector<std::uint8_t> RenderCard(const ArtFonts &fonts, Int16 item)
 void WriteCardPictures(const ArtFonts &fonts, const QString &folder)
 {
     const QDir dir(folder);
-    for (Int16 item = 0; item < kItemCount; ++item) {
-        const QString name = QString("card-%1.gif").arg(item, 2, 10, QLatin1Char('0'));
-        QFile file(dir.filePath(name));
-        const QByteArray gif = encodeGif(RenderCard(fonts, item));
-        if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size())
-            throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    for (const int scale : kScales) {
+        for (Int16 item = 0; item < kItemCount; ++item) {
+            const QString name = QString::fromStdString(picturenames::CardFileName(item));
+            QFile file(dir.filePath(ScaledName(name, scale)));
+            const QByteArray gif =
+                encodeGif(RenderCard(fonts, item, scale), kCardWidth * scale, kCardHeight * scale);
+            if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size())
+                throw std::runtime_error("cannot write " + file.fileName().toStdString());
+        }
     }
 }
 

@@ -16,10 +16,12 @@ class ArtFonts;
 inline constexpr int kCardWidth = 128;
 inline constexpr int kCardHeight = 102;
 
-// Palette indices of the card of item 0 <= item < 20, row by row (kCardWidth x kCardHeight).
-std::vector<std::uint8_t> RenderCard(const ArtFonts &fonts, Int16 item);
+// Palette indices of the card of item 0 <= item < 20 at scale 1 or 2, row by row
+// (kCardWidth x kCardHeight, each multiplied by scale).
+std::vector<std::uint8_t> RenderCard(const ArtFonts &fonts, Int16 item, int scale);
 
-// Writes card-00.gif .. card-19.gif into folder.
+// Writes the twenty cards (card-00.gif .. card-19.gif, picturenames.h) and their twice-size
+// versions (card-00@2x.gif ..) into folder.
 void WriteCardPictures(const ArtFonts &fonts, const QString &folder);
 
 } // namespace corvantis::art

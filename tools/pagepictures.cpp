@@ -102,6 +102,16 @@ private:
     int lineHeight_;
 };
 
+// A frame one logical pixel wide just inside rect, drawn as filled edges so that at any
+// scale it covers exactly the scaled pixels of the scale-1 frame.
+void drawFrame(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
 QTextLayout::FormatRange bold(int start, int length)
 {
     QTextLayout::FormatRange range;
@@ -113,28 +123,28 @@ QTextLayout::FormatRange bold(int start, int length)
 
 } // namespace
 
-QImage MeaningPage(const ArtFonts &fonts)
+QImage MeaningPage(const ArtFonts &fonts, int scale)
 {
-    QImage image(597, 624, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const QSize size(597, 624);
+    QImage image = Canvas(size.width(), size.height(), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     int y = kMargin - 4;
     painter.setFont(fonts.sans(kTitlePixels, true));
     painter.setPen(kDarkRed);
-    painter.drawText(QRect(kMargin, y, image.width() - 2 * kMargin, kTitlePixels + 10),
+    painter.drawText(QRect(kMargin, y, size.width() - 2 * kMargin, kTitlePixels + 10),
                      Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kMeaningTitle));
     y += kTitlePixels + 14;
 
     painter.setPen(Qt::black);
     const int lineHeight = kBodyPixels + 6;
     const Paragraph intro(QString::fromUtf8(kMeaningIntro), fonts.sans(kBodyPixels),
-                          image.width() - 2 * kMargin, lineHeight);
+                          size.width() - 2 * kMargin, lineHeight);
     intro.draw(painter, QPoint(kMargin, y));
     y += intro.height() + 8;
 
-    const int frameLeft = (image.width() - kFrameWidth) / 2;
+    const int frameLeft = (size.width() - kFrameWidth) / 2;
     const int textWidth = kFrameWidth - 2 * kFramePadding;
     for (Int16 v = 0; v < kValueCount; ++v) {
         const QString name = fromUtf8(ValueName(ValueAt(v)));
@@ -146,8 +156,7 @@ QImage MeaningPage(const ArtFonts &fonts)
         const int headingHeight = kHeadingPixels + 8;
         const int frameHeight = kFramePadding / 2 + headingHeight + paragraph.height() + 4;
 
-        painter.setPen(Qt::black);
-        painter.drawRect(frameLeft, y, kFrameWidth - 1, frameHeight - 1);
+        drawFrame(painter, QRect(frameLeft, y, kFrameWidth, frameHeight), Qt::black);
         painter.setFont(fonts.sans(kHeadingPixels, true));
         painter.setPen(kDarkRed);
         painter.drawText(
@@ -158,28 +167,28 @@ QImage MeaningPage(const ArtFonts &fonts)
                        QPoint(frameLeft + kFramePadding, y + kFramePadding / 2 + headingHeight));
         y += frameHeight + kSectionGap;
     }
-    if (y - kSectionGap > image.height())
+    if (y - kSectionGap > size.height())
         throw std::runtime_error("the meaning page's text does not fit");
     return image;
 }
 
-QImage NoticePage(const ArtFonts &fonts)
+QImage NoticePage(const ArtFonts &fonts, int scale)
 {
-    QImage image(500, 425, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    const QSize size(500, 425);
+    QImage image = Canvas(size.width(), size.height(), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
 
     const QFont font = fonts.song(kNoticePixels);
-    const int width = image.width() - 2 * kNoticeMargin;
-    int y = (image.height() - 10 * kNoticeLinePitch) / 2;
+    const int width = size.width() - 2 * kNoticeMargin;
+    int y = (size.height() - 10 * kNoticeLinePitch) / 2;
     for (const char *text : {kNoticeFirst, kNoticeSecond}) {
         const Paragraph paragraph(QString::fromUtf8(text), font, width, kNoticeLinePitch);
         paragraph.draw(painter, QPoint(kNoticeMargin, y));
         y += paragraph.height();
     }
-    if (y > image.height())
+    if (y > size.height())
         throw std::runtime_error("the notice page's text does not fit");
     return image;
 }
@@ -187,8 +196,12 @@ QImage NoticePage(const ArtFonts &fonts)
 void WritePagePictures(const ArtFonts &fonts, const QString &folder)
 {
     const QDir dir(folder);
-    SaveJpeg(MeaningPage(fonts), dir.filePath("jiazhiguan.jpg"));
-    SaveJpeg(NoticePage(fonts), dir.filePath("notice.jpg"));
+    for (const int scale : kScales) {
+        SaveJpeg(MeaningPage(fonts, scale),
+                 dir.filePath(ScaledName(QStringLiteral("jiazhiguan.jpg"), scale)));
+        SaveJpeg(NoticePage(fonts, scale),
+                 dir.filePath(ScaledName(QStringLiteral("notice.jpg"), scale)));
+    }
 }
 
 } // namespace corvantis::art

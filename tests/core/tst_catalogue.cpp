@@ -85,6 +85,14 @@ private slots:
         QCOMPARE(text(ItemStatement(0)), QString("我在工作中能够施展自己的才能"));
     }
 
+    void columnHeadingsFromMostToLeastImportant()
+    {
+        const QStringList headings = {"最重要", "重要", "一般", "不重要", "最不重要"};
+        for (Int16 column = 0; column < 5; ++column)
+            QCOMPARE(text(ColumnHeading(column)), headings[column]);
+        QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ColumnHeading(5));
+    }
+
     void lookupsRefuseIndicesOutOfRange_data()
     {
         QTest::addColumn<int>("index");
@@ -100,6 +108,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ItemValue(Int16(index)));
         QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ValueAt(Int16(index)));
         QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ValueName(static_cast<WorkValue>(index)));
+        QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, ColumnHeading(Int16(index)));
     }
 };
 

@@ -83,14 +83,14 @@ void tst_Form1::verifyCardsShowBoard() const
         QCOMPARE(f.card(s)->picture().source, Form1Fixture::cardPath(item));
         QCOMPARE(f.card(s)->accessibleName(), QString::fromUtf8(ItemStatement(item)));
         QCOMPARE(f.card(s)->accessibleDescription(),
-                 QString::fromUtf8(form1layout::kColumnHeadings[s / 4]));
+                 QString::fromUtf8(ColumnHeading(s / 4)));
         // What a screen reader reads: a picture, named by its statement.
         QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));
         QVERIFY(card);
         QCOMPARE(card->role(), QAccessible::Graphic);
         QCOMPARE(card->text(QAccessible::Name), QString::fromUtf8(ItemStatement(item)));
         QCOMPARE(card->text(QAccessible::Description),
-                 QString::fromUtf8(form1layout::kColumnHeadings[s / 4]));
+                 QString::fromUtf8(ColumnHeading(s / 4)));
     }
 }
 

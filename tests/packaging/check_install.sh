@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks what a desktop needs to list,
 # start and describe the program: the executable, the desktop entry, the icons and the
-# AppStream metainfo, the last two passing their own validators.
+# AppStream metainfo, the last two passing their own validators, and the catalogue that
+# a distribution composes from the tree listing the program with a large enough icon.
 # Usage: check_install.sh <build dir> <application id> <version>
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -15,7 +16,7 @@ trap 'rm -rf "$prefix"' EXIT
 "${CMAKE_COMMAND:-cmake}" --install "$build" --prefix "$prefix" >/dev/null
 check_tree "$prefix" "$id"
 
-for size in 16 32; do
+for size in $icon_sizes; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ -f "$icon" ] || continue
   kind=$(file -b "$icon")
@@ -73,6 +74,37 @@ for p in problems:
     print('metainfo lacks:', p, file=sys.stderr)
 sys.exit(1 if problems else 0)
 PY
+fi
+
+# What a software centre sees: the catalogue that a distribution composes from the
+# installed tree. Composing drops a component whose icon it cannot find at 64 x 64 or more,
+# so the catalogue must list the program with a cached icon of at least that size.
+if [ -f "$metainfo" ]; then
+  catalogue=$(mktemp -d)
+  if ! appstreamcli compose --no-net --prefix=/ --origin=corvantis --result-root="$catalogue" \
+       "$prefix" >"$catalogue/compose.log" 2>&1; then
+    cat "$catalogue/compose.log" >&2
+    fail "appstreamcli compose rejects the installed tree"
+  fi
+  zcat "$catalogue/share/swcatalog/xml/corvantis.xml.gz" 2>/dev/null >"$catalogue/catalogue.xml" || true
+  /usr/bin/python3 - "$catalogue" "$id" <<'PY' || fail "composed catalogue"
+import os, sys, xml.etree.ElementTree as ET
+root, app_id = sys.argv[1:]
+components = [c for c in ET.parse(os.path.join(root, 'catalogue.xml')).getroot()
+              if c.findtext('id') == app_id]
+if not components:
+    sys.exit('the catalogue lacks ' + app_id)
+sizes = []
+for icon in components[0].findall('icon[@type="cached"]'):
+    width, height = int(icon.get('width')), int(icon.get('height'))
+    path = os.path.join(root, 'share/swcatalog/icons/corvantis/%dx%d' % (width, height), icon.text)
+    if os.path.isfile(path):
+        sizes.append(min(width, height))
+print('composed icon sizes:', sorted(sizes))
+if not sizes or max(sizes) < 64:
+    sys.exit('no cached icon of at least 64 x 64')
+PY
+  rm -rf "$catalogue"
 fi
 
 exit $status

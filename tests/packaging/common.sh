@@ -1,6 +1,8 @@
 # Shared by the packaging checks; sourced, not run.
 
 status=0
+# The sizes of the application icon in the hicolor theme.
+icon_sizes="16 32 48 64 128 256"
 fail() {
   echo "FAIL: $*" >&2
   status=1
@@ -13,8 +15,7 @@ installed_files() {
     bin/corvantis \
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/16x16/apps/$id.png" \
-    "share/icons/hicolor/32x32/apps/$id.png" \
+    $(for size in $icon_sizes; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done) \
     share/doc/corvantis/copyright
 }
 

@@ -2,6 +2,7 @@
 // window reads them: the GIF structure byte by byte, then the decoded pixels.
 
 #include "catalogue.h"
+#include "picturenames.h"
 #include "pictures.h"
 
 #include <QFile>
@@ -39,6 +40,13 @@ QByteArray cardBytes(Int16 item)
 {
     const std::string_view view = CardPicture(item);
     return QByteArray(view.data(), qsizetype(view.size()));
+}
+
+// The twice-size version of the card, embedded beside it.
+QByteArray doubledCardBytes(Int16 item)
+{
+    QFile file(QString::fromStdString(picturenames::ScaledFileName(CardPicturePath(item), 2)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int u16(const QByteArray &bytes, int offset)
@@ -85,16 +93,18 @@ struct InkLine
     int bottom;
 };
 
-// Rows holding text, grouped into lines (runs of inked rows with gaps between).
-QList<InkLine> inkLines(const std::vector<int> &pixels, int *left, int *right)
+// Rows holding text, grouped into lines (runs of inked rows with gaps of at most scale * 3
+// rows between), in a card of scale times the card's size.
+QList<InkLine> inkLines(const std::vector<int> &pixels, int *left, int *right, int scale = 1)
 {
     QList<InkLine> lines;
-    *left = kWidth;
+    const int width = kWidth * scale, height = kHeight * scale;
+    *left = width;
     *right = -1;
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         bool inked = false;
-        for (int x = 0; x < kWidth; ++x) {
-            const int index = pixels[size_t(y * kWidth + x)];
+        for (int x = 0; x < width; ++x) {
+            const int index = pixels[size_t(y * width + x)];
             if (index != kCardColour && index != kTransparent) {
                 inked = true;
                 *left = std::min(*left, x);
@@ -103,7 +113,7 @@ QList<InkLine> inkLines(const std::vector<int> &pixels, int *left, int *right)
         }
         if (!inked)
             continue;
-        if (!lines.isEmpty() && lines.last().bottom >= y - 3)
+        if (!lines.isEmpty() && lines.last().bottom >= y - 3 * scale)
             lines.last().bottom = y;
         else
             lines.append({y, y});
@@ -125,6 +135,8 @@ private slots:
     void pixels_data();
     void pixels();
     void allCardsShareOnePalette();
+    void doubledCardAgrees_data() { headerFields_data(); }
+    void doubledCardAgrees();
 };
 
 void TestCardPictures::resourcesAreRegistered()
@@ -274,6 +286,61 @@ void TestCardPictures::allCardsShareOnePalette()
     const QByteArray first = cardBytes(0).mid(13, 96);
     for (Int16 item = 1; item < kItemCount; ++item)
         QCOMPARE(cardBytes(item).mid(13, 96), first);
+}
+
+void TestCardPictures::doubledCardAgrees()
+{
+    QFETCH(int, item);
+    const QByteArray single = cardBytes(Int16(item)), doubled = doubledCardBytes(Int16(item));
+    // The same file structure at twice the size: header, palette and control extension.
+    QCOMPARE(doubled.left(6), QByteArray("GIF89a"));
+    QCOMPARE(u16(doubled, 6), 2 * kWidth);
+    QCOMPARE(u16(doubled, 8), 2 * kHeight);
+    QCOMPARE(doubled.mid(10, 3 + 96 + 8), single.mid(10, 3 + 96 + 8));
+
+    const std::vector<int> small = decodeIndices(single), large = decodeIndices(doubled);
+    QCOMPARE(int(large.size()), 4 * kWidth * kHeight);
+    // The corner mask, exactly doubled; the card, reduced by 2, close to the 1x card.
+    const int width = 2 * kWidth;
+    double difference = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool transparent = small[size_t(y * kWidth + x)] == kTransparent;
+            int sum = 0;
+            for (const int at : {2 * y * width + 2 * x, 2 * y * width + 2 * x + 1,
+                                 (2 * y + 1) * width + 2 * x, (2 * y + 1) * width + 2 * x + 1}) {
+                const int index = large[size_t(at)];
+                QVERIFY(kAllowedIndices.contains(index));
+                QCOMPARE(index == kTransparent, transparent);
+                sum += qGray(kPalette[size_t(index)]);
+            }
+            if (!transparent)
+                difference +=
+                    qAbs(sum / 4 - qGray(kPalette[size_t(small[size_t(y * kWidth + x)])]));
+        }
+    }
+    difference /= kWidth * kHeight;
+    QVERIFY2(difference < 12, qPrintable(QString("mean brightness difference %1").arg(difference)));
+
+    // The text block: the same lines, starting and ending where the 1x card has them.
+    int left = 0, right = 0, doubledLeft = 0, doubledRight = 0;
+    const QList<InkLine> lines = inkLines(small, &left, &right);
+    const QList<InkLine> doubledLines = inkLines(large, &doubledLeft, &doubledRight, 2);
+    QCOMPARE(doubledLines.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(qAbs(doubledLines[i].top / 2 - lines[i].top) <= 1,
+                 qPrintable(QString("line %1 starts at y %2 and %3 / 2")
+                                .arg(i)
+                                .arg(lines[i].top)
+                                .arg(doubledLines[i].top)));
+        QVERIFY(qAbs(doubledLines[i].bottom / 2 - lines[i].bottom) <= 1);
+    }
+    QVERIFY2(qAbs(doubledLeft / 2 - left) <= 1 && qAbs(doubledRight / 2 - right) <= 1,
+             qPrintable(QString("text spans x %1 to %2, at 2x %3 to %4")
+                            .arg(left)
+                            .arg(right)
+                            .arg(doubledLeft)
+                            .arg(doubledRight)));
 }
 
 QTEST_GUILESS_MAIN(TestCardPictures)

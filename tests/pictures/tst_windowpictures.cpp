@@ -1,7 +1,8 @@
 // The main window's background and the shared window icon, read from the program's
-// resources: sizes, the flat colours of the painted areas, the texts' inks, and the
-// structure of the ICO file.
+// resources: sizes, the flat colours of the painted areas at both scales, the texts' inks,
+// the structure of the JPEG files and of the ICO file.
 
+#include "picturenames.h"
 #include "pictures.h"
 
 #include <QBuffer>
@@ -26,7 +27,6 @@ int colourDistance(QRgb a, QRgb b)
         {qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
 }
 
-// Brightness as the JPEG coder keeps it at full resolution (its colour is subsampled).
 int luma(QRgb c)
 {
     return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000;
@@ -42,6 +42,16 @@ quint32 u32(const QByteArray &bytes, int offset)
     return quint32(u16(bytes, offset)) | quint32(u16(bytes, offset + 2)) << 16;
 }
 
+int be16(const QByteArray &bytes, int offset)
+{
+    return quint8(bytes[offset]) << 8 | quint8(bytes[offset + 1]);
+}
+
+QString doubledPath(const char *path)
+{
+    return QString::fromStdString(picturenames::ScaledFileName(path, 2));
+}
+
 } // namespace
 
 class TestWindowPictures : public QObject
@@ -50,6 +60,8 @@ class TestWindowPictures : public QObject
 
 private slots:
     void initTestCase();
+    void jpegFrames_data();
+    void jpegFrames();
     void flatAreas_data();
     void flatAreas();
     void texts_data();
@@ -60,6 +72,7 @@ private slots:
 
 private:
     QImage background_;
+    QImage doubledBackground_;
 };
 
 void TestWindowPictures::initTestCase()
@@ -68,6 +81,50 @@ void TestWindowPictures::initTestCase()
     QVERIFY(jpeg.startsWith("\xFF\xD8\xFF"));
     QVERIFY(background_.loadFromData(jpeg, "JPEG"));
     QCOMPARE(background_.size(), QSize(1000, 600));
+    QVERIFY(doubledBackground_.load(doubledPath(pictures::kForm1Background), "JPEG"));
+    QCOMPARE(doubledBackground_.size(), QSize(2000, 1200));
+}
+
+void TestWindowPictures::jpegFrames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    const struct
+    {
+        const char *path;
+        QSize size;
+    } pictures[] = {{pictures::kForm1Background, {1000, 600}},
+                    {pictures::kMeaningPage, {597, 624}},
+                    {pictures::kNoticePage, {500, 425}},
+                    {pictures::kAboutLogo, {100, 92}}};
+    for (const auto &picture : pictures) {
+        QTest::newRow(picture.path) << QString(picture.path) << picture.size;
+        QTest::addRow("%s@2x", picture.path) << doubledPath(picture.path) << 2 * picture.size;
+    }
+}
+
+void TestWindowPictures::jpegFrames()
+{
+    // A baseline frame of the picture's size with three colour components, each sampled
+    // at every pixel: no component is subsampled, so thin lines keep their colour.
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = file.readAll();
+    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+    int at = 2;
+    while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xFF && quint8(jpeg[at + 1]) != 0xC0) {
+        QVERIFY2(quint8(jpeg[at + 1]) != 0xDA, "image data before a baseline frame header");
+        at += 2 + be16(jpeg, at + 2);
+    }
+    QVERIFY(at + 10 <= jpeg.size());
+    QCOMPARE(quint8(jpeg[at + 1]), quint8(0xC0));
+    QCOMPARE(quint8(jpeg[at + 4]), quint8(8)); // bits per sample
+    QCOMPARE(QSize(be16(jpeg, at + 7), be16(jpeg, at + 5)), size);
+    QCOMPARE(quint8(jpeg[at + 9]), quint8(3));
+    for (int component = 0; component < 3; ++component)
+        QCOMPARE(quint8(jpeg[at + 10 + 3 * component + 1]), quint8(0x11));
 }
 
 void TestWindowPictures::flatAreas_data()
@@ -75,54 +132,58 @@ void TestWindowPictures::flatAreas_data()
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QRgb>("colour");
     QTest::addColumn<int>("tolerance");
-    // One-pixel lines share their colour samples with the rows beside them in the JPEG,
-    // so only their brightness is compared.
-    QTest::addColumn<bool>("lumaOnly");
+    QTest::addColumn<int>("scale"); // 2: the @2x picture, the point's 2 x 2 pixels
+    // Every area at both scales.
+    const auto add = [](const QString &name, QPoint at, QRgb colour, int tolerance) {
+        for (const int scale : {1, 2}) {
+            const QString tag = scale == 1 ? name : name + QStringLiteral(" @2x");
+            QTest::newRow(qPrintable(tag)) << at << colour << tolerance << scale;
+        }
+    };
 
     const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
-    QTest::newRow("ground top left") << QPoint(5, 5) << white << 6 << false;
-    QTest::newRow("ground between columns 0 and 1") << QPoint(168, 300) << white << 6 << false;
-    QTest::newRow("ground between board and panel") << QPoint(815, 300) << white << 6 << false;
-    QTest::newRow("ground right margin") << QPoint(990, 300) << white << 6 << false;
-    QTest::newRow("ground under the panel") << QPoint(900, 560) << white << 6 << false;
-    QTest::newRow("ground bottom row") << QPoint(500, 596) << white << 6 << false;
+    add(QStringLiteral("ground top left"), QPoint(5, 5), white, 6);
+    add(QStringLiteral("ground between columns 0 and 1"), QPoint(168, 300), white, 6);
+    add(QStringLiteral("ground between board and panel"), QPoint(815, 300), white, 6);
+    add(QStringLiteral("ground right margin"), QPoint(990, 300), white, 6);
+    add(QStringLiteral("ground under the panel"), QPoint(900, 560), white, 6);
+    add(QStringLiteral("ground bottom row"), QPoint(500, 596), white, 6);
 
     const QRgb banner = qRgb(0xA2, 0x4E, 0x12);
-    QTest::newRow("banner left end") << QPoint(24, 40) << banner << 10 << false;
-    QTest::newRow("banner right end") << QPoint(968, 40) << banner << 10 << false;
-    QTest::newRow("banner above the text") << QPoint(500, 17) << banner << 10 << false;
+    add(QStringLiteral("banner left end"), QPoint(24, 40), banner, 10);
+    add(QStringLiteral("banner right end"), QPoint(968, 40), banner, 10);
+    add(QStringLiteral("banner above the text"), QPoint(500, 17), banner, 10);
 
     const int columnLeft[] = {18, 177, 338, 497, 656};
     for (int c = 0; c < 5; ++c) {
         const int left = columnLeft[c], mid = left + 71, right = left + 141;
-        QTest::addRow("column %d heading", c)
-            << QPoint(left + 4, 80) << qRgb(0xA8, 0x4D, 0x14) << 10 << false;
-        QTest::addRow("column %d rule", c)
-            << QPoint(mid, 121) << qRgb(0xE0, 0x91, 0x82) << 6 << true;
-        QTest::addRow("column %d body top", c)
-            << QPoint(mid, 124) << qRgb(0xED, 0x6B, 0x09) << 10 << false;
-        QTest::addRow("column %d body middle", c)
-            << QPoint(mid, 268) << qRgb(0xF2, 0xA2, 0x6E) << 10 << false;
-        QTest::addRow("column %d body at 415", c)
-            << QPoint(right - 3, 415) << qRgb(0xF8, 0xD9, 0xD4) << 10 << false;
-        QTest::addRow("column %d body bottom", c)
-            << QPoint(left + 3, 583) << qRgb(0xF8, 0xD9, 0xD4) << 10 << false;
+        add(QString::asprintf("column %d heading", c), QPoint(left + 4, 80), qRgb(0xA8, 0x4D, 0x14),
+            10);
+        // The one-pixel rule keeps its own colour: nothing blends it with the orange body.
+        add(QString::asprintf("column %d rule", c), QPoint(mid, 121), qRgb(0xE0, 0x91, 0x82), 6);
+        add(QString::asprintf("column %d body top", c), QPoint(mid, 124), qRgb(0xED, 0x6B, 0x09),
+            10);
+        add(QString::asprintf("column %d body middle", c), QPoint(mid, 268), qRgb(0xF2, 0xA2, 0x6E),
+            10);
+        add(QString::asprintf("column %d body at 415", c), QPoint(right - 3, 415),
+            qRgb(0xF8, 0xD9, 0xD4), 10);
+        add(QString::asprintf("column %d body bottom", c), QPoint(left + 3, 583),
+            qRgb(0xF8, 0xD9, 0xD4), 10);
     }
 
-    QTest::newRow("panel foot") << QPoint(900, 450) << qRgb(0xA3, 0x49, 0x14) << 10 << false;
-    QTest::newRow("panel bottom right")
-        << QPoint(970, 526) << qRgb(0xA3, 0x49, 0x14) << 10 << false;
-    QTest::newRow("title band left") << QPoint(838, 80) << qRgb(0xA1, 0x28, 0x30) << 10 << false;
-    QTest::newRow("title band right") << QPoint(968, 116) << qRgb(0xA1, 0x28, 0x30) << 10 << false;
+    add(QStringLiteral("panel foot"), QPoint(900, 450), qRgb(0xA3, 0x49, 0x14), 10);
+    add(QStringLiteral("panel bottom right"), QPoint(970, 526), qRgb(0xA3, 0x49, 0x14), 10);
+    add(QStringLiteral("title band left"), QPoint(838, 80), qRgb(0xA1, 0x28, 0x30), 10);
+    add(QStringLiteral("title band right"), QPoint(968, 116), qRgb(0xA1, 0x28, 0x30), 10);
 
     // The value cells stay empty: the score labels sit on them.
     const int rowTop[] = {126, 163, 200, 237, 274, 311, 348};
     for (int row = 0; row < 7; ++row) {
-        QTest::addRow("name cell %d corner", row)
-            << QPoint(838, rowTop[row] + 3) << qRgb(0xA1, 0x28, 0x31) << 12 << false;
+        add(QString::asprintf("name cell %d corner", row), QPoint(838, rowTop[row] + 3),
+            qRgb(0xA1, 0x28, 0x31), 12);
         if (row > 0)
-            QTest::addRow("value cell %d centre", row)
-                << QPoint(946, rowTop[row] + 17) << qRgb(0xA1, 0x28, 0x31) << 12 << false;
+            add(QString::asprintf("value cell %d centre", row), QPoint(946, rowTop[row] + 17),
+                qRgb(0xA1, 0x28, 0x31), 12);
     }
 }
 
@@ -131,12 +192,17 @@ void TestWindowPictures::flatAreas()
     QFETCH(QPoint, at);
     QFETCH(QRgb, colour);
     QFETCH(int, tolerance);
-    QFETCH(bool, lumaOnly);
-    const QRgb found = background_.pixel(at);
-    const int error = lumaOnly ? qAbs(luma(found) - luma(colour)) : colourDistance(found, colour);
-    QVERIFY2(error <= tolerance, qPrintable(QString("found #%1, wanted #%2")
-                                                .arg(found & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                                                .arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+    QFETCH(int, scale);
+    const QImage &picture = scale == 1 ? background_ : doubledBackground_;
+    for (int dy = 0; dy < scale; ++dy) {
+        for (int dx = 0; dx < scale; ++dx) {
+            const QRgb found = picture.pixel(at * scale + QPoint(dx, dy));
+            QVERIFY2(colourDistance(found, colour) <= tolerance,
+                     qPrintable(QString("found #%1, wanted #%2")
+                                    .arg(found & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                    .arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 void TestWindowPictures::texts_data()

@@ -73,6 +73,4 @@ const runtime::LabelLayout kScoreLabels[6] = {
     ScoreLabel("Labhj", 5300), // WorkingConditions, panel row 6
 };
 
-const char *const kColumnHeadings[5] = {"最重要", "重要", "一般", "不重要", "最不重要"};
-
 } // namespace corvantis::form1layout

@@ -21,7 +21,4 @@ extern const runtime::ButtonLayout kButtons[4];
 // Labcj .. Labhj, one per work value in WorkValue order.
 extern const runtime::LabelLayout kScoreLabels[6];
 
-// The column headings painted in the background, column 0 to 4.
-extern const char *const kColumnHeadings[5];
-
 } // namespace corvantis::form1layout

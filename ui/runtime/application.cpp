@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 
 namespace corvantis::runtime {
 
@@ -31,7 +32,13 @@ void InitRuntime(QApplication &app)
     InstallAccessibleRoles();
     app.setApplicationName(Application::Title());
     app.setApplicationVersion(QString::fromLatin1(kVersionText));
-    RunHandler([&app] { app.setWindowIcon(LoadIcon(pictures::kWindowIcon)); });
+    RunHandler([&app] {
+        const QIcon icon(QString::fromLatin1(pictures::kWindowIcon)); // every size of the ICO
+        // A missing or undecodable file still makes a non-null QIcon, but one without sizes.
+        if (icon.availableSizes().isEmpty())
+            throw PictureLoadError(pictures::kWindowIcon);
+        app.setWindowIcon(icon);
+    });
 }
 
 int ExecApplication()

@@ -59,7 +59,8 @@ AutomaticDrag::AutomaticDrag(ImageBox *source, QPoint globalPos)
     : QObject(source), source_(source), window_(source->window())
 {
     hotSpot_ = source->mapFromGlobal(globalPos);
-    feedback_ = new DragFeedback(source->picture().pixmap, source->size(), window_);
+    feedback_ = new DragFeedback(source->picture().forDevicePixelRatio(source->devicePixelRatioF()),
+                                 source->size(), window_);
     feedback_->move(window_->mapFromGlobal(globalPos) - hotSpot_);
     feedback_->show();
     feedback_->raise();

@@ -82,7 +82,7 @@ void Form::paintEvent(QPaintEvent *)
     // The back colour shows only where the picture does not cover the client area.
     QRegion uncovered(rect());
     if (!picture_.isNull()) {
-        p.drawPixmap(0, 0, picture_.pixmap);
+        DrawPicture(p, QPoint(0, 0), picture_);
         uncovered -= QRect(QPoint(0, 0), picture_.pixmap.deviceIndependentSize().toSize());
     }
     for (const QRect &r : uncovered)

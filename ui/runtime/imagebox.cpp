@@ -40,7 +40,7 @@ void ImageBox::paintEvent(QPaintEvent *)
     if (picture_.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, picture_.pixmap);
+    DrawPicture(p, QPoint(0, 0), picture_);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)

@@ -1,12 +1,17 @@
 #include "picture.h"
 
+#include "picturenames.h"
 #include "runtimeerror.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QPainter>
 
 namespace corvantis::runtime {
 
-Picture LoadPicture(const QString &path)
+namespace {
+
+QPixmap decode(const QString &path)
 {
     QImageReader reader(path);
     QImage image = reader.read();
@@ -14,25 +19,48 @@ Picture LoadPicture(const QString &path)
         throw PictureLoadError(path.toStdString());
     // Moving the image lets the pixmap take over its pixels instead of copying them, which
     // keeps the background's decoded 2.4 MB from being held twice at start-up.
-    return Picture{QPixmap::fromImage(std::move(image)), path};
+    return QPixmap::fromImage(std::move(image));
 }
 
-QIcon LoadIcon(const QString &path)
+} // namespace
+
+QPixmap Picture::forDevicePixelRatio(qreal ratio) const
 {
-    QImageReader reader(path);
-    QIcon icon;
-    const int count = qMax(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
-        const QImage image = reader.read();
-        if (image.isNull())
-            break;
-        icon.addPixmap(QPixmap::fromImage(image));
+    if (ratio <= 1 || !doubled)
+        return pixmap;
+    if (doubled->isNull()) {
+        const QString path =
+            QString::fromStdString(picturenames::ScaledFileName(source.toStdString(), 2));
+        QImage image = QFile::exists(path) ? QImageReader(path).read() : QImage();
+        if (!image.isNull()) {
+            *doubled = QPixmap::fromImage(std::move(image));
+            doubled->setDevicePixelRatio(2);
+        } else {
+            // Looked for once; the copy shares pixmap's pixels. This runs while painting,
+            // where an exception cannot pass through Qt, so a broken file is only reported.
+            if (QFile::exists(path))
+                qWarning("cannot decode %s; drawing %s", qPrintable(path), qPrintable(source));
+            *doubled = pixmap;
+        }
     }
-    if (icon.isNull())
-        throw PictureLoadError(path.toStdString());
-    return icon;
+    return *doubled;
+}
+
+Picture LoadPicture(const QString &path)
+{
+    return Picture{decode(path), path, std::make_shared<QPixmap>()};
+}
+
+void DrawPicture(QPainter &painter, QPoint at, const Picture &picture)
+{
+    // Device pixels per logical pixel: the screen's ratio, or that of the pixmap a widget
+    // is rendered into.
+    const qreal ratio = painter.deviceTransform().m11();
+    const QPixmap pixmap = picture.forDevicePixelRatio(ratio);
+    // At ratio 1 and 2 the pixmap's pixels are the device's; in between, nearest-neighbour
+    // scaling would tear the text apart.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != pixmap.devicePixelRatio());
+    painter.drawPixmap(at, pixmap);
 }
 
 } // namespace corvantis::runtime

@@ -1,25 +1,41 @@
 #pragma once
 // Pictures of the stored layouts, read from the embedded resources. A picture keeps the
-// path it came from, so that a control's picture can be told apart by its source.
+// path it came from, so that a control's picture can be told apart by its source. A picture
+// whose resource has a twice-size version beside it ("form1@2x.jpg" beside "form1.jpg") is
+// drawn from that version on screens whose device pixel ratio is above 1.
 
-#include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+#include <memory>
+
+class QPainter;
 
 namespace corvantis::runtime {
 
 struct Picture
 {
-    QPixmap pixmap;
+    QPixmap pixmap; // one picture pixel per logical pixel; its size is the picture's size
     QString source; // resource path; empty for no picture
+    // The twice-size version, decoded on first use and shared by every copy of the picture.
+    std::shared_ptr<QPixmap> doubled;
 
     bool isNull() const { return pixmap.isNull(); }
+    // The pixmap to draw on a device of pixel ratio ratio: above 1 the twice-size version
+    // (device pixel ratio 2) when the resource has one, otherwise pixmap. Either covers
+    // pixmap's logical size. A version that cannot be decoded is reported with qWarning
+    // and pixmap drawn instead (this runs inside paint events).
+    QPixmap forDevicePixelRatio(qreal ratio) const;
 };
 
-// Decodes the picture at a resource path (GIF, JPEG). Throws PictureLoadError naming
-// the path when it is missing or cannot be decoded, so no control is left silently empty.
+// Decodes the picture at a resource path (GIF, JPEG) at scale 1. Throws PictureLoadError
+// naming the path when it is missing or cannot be decoded, so no control is left silently
+// empty. The twice-size version is only looked for when first drawn.
 Picture LoadPicture(const QString &path);
-// The icon at a resource path (ICO with all its sizes); throws PictureLoadError likewise.
-QIcon LoadIcon(const QString &path);
+
+// Draws picture with its top-left corner at the painter's logical point at, at its logical
+// size: pixel for pixel from the version that matches the painter's device pixel ratio 1
+// or 2, and smoothly scaled from the twice-size version at ratios between and above.
+void DrawPicture(QPainter &painter, QPoint at, const Picture &picture);
 
 } // namespace corvantis::runtime
