@@ -73,7 +73,8 @@ private:
     // Starts a private Xvfb and sets display; false when none would start.
     bool startXvfb();
     void stopAll();
-    // Runs a command on our display; its standard output, or nothing after kStepMs.
+    // Runs a command on our display for at most kStepMs and returns its standard output;
+    // ok tells whether it ended in time and succeeded.
     QByteArray run(const QString &name, const QStringList &args, bool *ok = nullptr);
     QString tool(const QString &name, const QStringList &args, bool *ok = nullptr)
     {
@@ -278,7 +279,10 @@ void tst_E2eXvfb::dragAndScore()
 
     // Start: slot k shows item k's card, pixel for pixel; the value cells are empty.
     QImage shot;
-    QVERIFY2(WaitUntil([&] { return shot = screenshot(), cardMismatch(shot, 0, 0) == 0; }),
+    QVERIFY2(WaitUntil([&] {
+                 shot = screenshot();
+                 return cardMismatch(shot, 0, 0) == 0;
+             }),
              "slot 0 never showed card 0");
     for (int k = 0; k < 20; ++k)
         QCOMPARE(cardMismatch(shot, k, k), 0);
