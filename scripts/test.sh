@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Corvantis and runs the whole test suite through CTest;
 # then builds everything again with AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer and runs the whole suite in that build too (skip that second pass with
-# CORVANTIS_SANITIZE_PASS=0).
+# LeakSanitizer and runs the suite in that build too, all but the system tests (skip that
+# second pass with CORVANTIS_SANITIZE_PASS=0). The system tests drive the built program and
+# its package from outside, where the sanitizers see nothing the unit and window tests do
+# not; the event fuzzer stays in, as the sanitizers' best input.
+# Tests run in parallel, one per core: those with an X server each start their own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+jobs=$(nproc)
 
 bash "$root/scripts/build.sh"
-ctest --test-dir "$build" --output-on-failure --timeout 900
+ctest --test-dir "$build" --output-on-failure --timeout 900 -j"$jobs"
 
 if [ "${CORVANTIS_SANITIZE_PASS:-1}" != 0 ]; then
   sanitized=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
@@ -16,5 +20,5 @@ if [ "${CORVANTIS_SANITIZE_PASS:-1}" != 0 ]; then
     -DCORVANTIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$sanitized" --output-on-failure --timeout 1800
+    ctest --test-dir "$sanitized" --output-on-failure --timeout 1800 -j"$jobs" -LE system
 fi

@@ -76,15 +76,29 @@ private slots:
         }
     }
 
+    void columns_data()
+    {
+        // The columns as the window heads them, left to right, with their slots and points.
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("firstSlot");
+        QTest::addColumn<int>("lastSlot");
+        QTest::addColumn<int>("points");
+        QTest::newRow("最重要") << 0 << 0 << 3 << 5;
+        QTest::newRow("重要") << 1 << 4 << 7 << 4;
+        QTest::newRow("一般") << 2 << 8 << 11 << 3;
+        QTest::newRow("不重要") << 3 << 12 << 15 << 2;
+        QTest::newRow("最不重要") << 4 << 16 << 19 << 1;
+    }
+
     void columns()
     {
-        QCOMPARE(ColumnOfSlot(3), Int16(0));
-        QCOMPARE(ColumnOfSlot(4), Int16(1));
-        QCOMPARE(ColumnOfSlot(19), Int16(4));
-        QCOMPARE(ColumnPoints(0), Int16(5));
-        QCOMPARE(ColumnPoints(4), Int16(1));
-        for (Int16 c = 0; c < kColumnCount; ++c)
-            QCOMPARE(ColumnPoints(c), Int16(5 - c));
+        QFETCH(int, column);
+        QFETCH(int, firstSlot);
+        QFETCH(int, lastSlot);
+        QFETCH(int, points);
+        for (int s = firstSlot; s <= lastSlot; ++s)
+            QCOMPARE(int(ColumnOfSlot(Int16(s))), column);
+        QCOMPARE(int(ColumnPoints(Int16(column))), points);
     }
 
     void indicesOutOfRangeAreRefused()

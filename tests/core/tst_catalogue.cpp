@@ -43,13 +43,36 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("weight");
         QTest::addColumn<int>("itemCount");
-        QTest::addColumn<int>("adviceLength");
-        QTest::newRow("Achievement") << 0 << "成就感" << 3 << 2 << 54;
-        QTest::newRow("Independence") << 1 << "独立性" << 2 << 3 << 48;
-        QTest::newRow("Recognition") << 2 << "他人认同" << 2 << 3 << 57;
-        QTest::newRow("Relationships") << 3 << "人际关系" << 2 << 3 << 68;
-        QTest::newRow("Support") << 4 << "帮助支持" << 2 << 3 << 76;
-        QTest::newRow("WorkingConditions") << 5 << "工作环境" << 1 << 6 << 117;
+        QTest::addColumn<QString>("advice");
+        // The advice texts word for word: the message box shows whatever AdviceText holds,
+        // so a changed character anywhere in a text shows only here.
+        QTest::newRow("Achievement")
+            << 0 << "成就感" << 3 << 2
+            << "成就感是您得分最高的一项工作价值观，建议您从事最能让您施展才能的工作，"
+               "那些能让您切实看到您努力的结果的工作。";
+        QTest::newRow("Independence")
+            << 1 << "独立性" << 2 << 3
+            << "独立性是您得分最高的一项工作价值观，建议您从事能让你具有主动性的工作，"
+               "那些您能自己做决定的工作。";
+        QTest::newRow("Recognition")
+            << 2 << "他人认同" << 2 << 3
+            << "他人认同是您得分最高的一项工作价值观，建议您从事具有较好的晋升可能的工作，"
+               "那些有声望的工作或者有望领导他人的工作。";
+        QTest::newRow("Relationships")
+            << 3 << "人际关系" << 2 << 3
+            << "人际关系是您得分最高的一项工作价值观，建议您从事那些同事工友比较友善的工作，"
+               "那些能让你为他人服务的工作，那些不会与您是非观相冲突的工作。";
+        QTest::newRow("Support")
+            << 4 << "帮助支持" << 2 << 3
+            << "帮助支持是您得分最高的一项工作价值观，"
+               "建议您寻找那些以员工为本的公司和管理监督方式温和得法的公司来工作，"
+               "寻找那些以实干、关心员工和公平管理而闻名的公司。";
+        QTest::newRow("WorkingConditions")
+            << 5 << "工作环境" << 1 << 6
+            << "工作环境是您得分最高的一项工作价值观，"
+               "求职时请考虑薪酬、工作安全性以及好的工作环境。"
+               "请寻找那些符合您的工作风格的工作：有人喜欢终日忙碌充实，有人喜欢独自工作，"
+               "也有人喜欢每天有不同事可做。寻找那些您能因您的独特工作风格而取得优势的工作。";
     }
 
     void values()
@@ -58,15 +81,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, weight);
         QFETCH(int, itemCount);
-        QFETCH(int, adviceLength);
+        QFETCH(QString, advice);
         const WorkValue v = ValueAt(Int16(value));
         QCOMPARE(text(ValueName(v)), name);
         QCOMPARE(int(ValueWeight(v)), weight);
         QCOMPARE(int(ValueItems(v).size()), itemCount);
         QCOMPARE(weight * itemCount, 6);
-        const QString advice = text(AdviceText(v));
-        QCOMPARE(advice.size(), adviceLength); // all BMP characters: one UTF-16 unit each
-        QVERIFY(advice.startsWith(name + "是您得分最高的一项工作价值观，"));
+        QCOMPARE(text(AdviceText(v)), advice);
     }
 
     void statementLengthsGiveCardLines()

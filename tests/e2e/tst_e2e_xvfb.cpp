@@ -2,18 +2,48 @@
 // from xdotool and checked from outside through screenshots of the root window.
 #include "pictures.h"
 
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
 constexpr QSize kScreen(1280, 1024);
 constexpr QSize kClient(987, 599);
+// ImageMagick by its generic name, which every Debian release of it provides.
+const QString kImport = QStringLiteral("/usr/bin/import");
+// How long one step may take before the test gives up on it: long enough for a loaded
+// machine, short enough that a broken drag fails well inside CTest's timeout, which kills
+// the X server without letting it remove its socket.
+constexpr int kStepMs = 10000;
+
+// Calls done() until it holds or ms milliseconds of wall time have passed. The QTRY
+// macros count their polling steps instead of the time, so with a check as slow as a
+// screenshot they wait many times longer than they say.
+template <typename Check> bool WaitUntil(Check done, int ms = kStepMs)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// For children: SIGTERM when the test process dies, e.g. by a crash or QtTest's watchdog.
+// An X server ended that way still removes its socket.
+void TerminateWithParent()
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
 
 QPoint CardOrigin(int slot)
 {
@@ -31,13 +61,25 @@ class tst_E2eXvfb : public QObject
 {
     Q_OBJECT
 
+public:
+    ~tst_E2eXvfb() override { stopAll(); }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void dragAndScore();
 
 private:
-    QString tool(const QString &name, const QStringList &args, bool *ok = nullptr);
+    // Starts a private Xvfb and sets display; false when none would start.
+    bool startXvfb();
+    void stopAll();
+    // Runs a command on our display for at most kStepMs and returns its standard output;
+    // ok tells whether it ended in time and succeeded.
+    QByteArray run(const QString &name, const QStringList &args, bool *ok = nullptr);
+    QString tool(const QString &name, const QStringList &args, bool *ok = nullptr)
+    {
+        return QString::fromLocal8Bit(run(name, args, ok)).trimmed();
+    }
     QImage screenshot();
     QStringList windowsNamedCorvantis();
     // Number of card pixels (outside the transparent corners) of item that differ from the
@@ -50,12 +92,11 @@ private:
 
     QProcess xvfb;
     QProcess program;
-    QTemporaryDir temp;
-    QString display;
+    QString display; // ":n" once our Xvfb accepts connections on it
     QPoint origin;
 };
 
-QString tst_E2eXvfb::tool(const QString &name, const QStringList &args, bool *ok)
+QByteArray tst_E2eXvfb::run(const QString &name, const QStringList &args, bool *ok)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -63,33 +104,32 @@ QString tst_E2eXvfb::tool(const QString &name, const QStringList &args, bool *ok
     p.setProcessEnvironment(env);
     p.start(name, args);
     const bool done =
-        p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        p.waitForFinished(kStepMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (ok)
         *ok = done;
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return p.readAllStandardOutput();
 }
 
 void tst_E2eXvfb::initTestCase()
 {
-    for (const char *needed : {"Xvfb", "xdotool", "import-im6.q16"}) {
+    QStringList missing;
+    for (const char *needed : {"Xvfb", "xdotool"}) {
         if (QStandardPaths::findExecutable(QLatin1String(needed)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed; the end-to-end test needs "
-                                            "Xvfb, xdotool and ImageMagick")
-                                 .arg(QLatin1String(needed))));
+            missing << QLatin1String(needed);
     }
-    QVERIFY(temp.isValid());
-    int number = 91;
-    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
-           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-        ++number;
-    display = QStringLiteral(":%1").arg(number);
-    xvfb.start(QStringLiteral("Xvfb"),
-               {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
-                QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QVERIFY(xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)),
-                             10000);
+    if (!QFileInfo(kImport).isExecutable())
+        missing << kImport;
+    if (!missing.isEmpty()) {
+        const QString why = QStringLiteral("not installed: %1; the end-to-end test needs Xvfb, "
+                                           "xdotool and ImageMagick")
+                                .arg(missing.join(QLatin1String(", ")));
+        // A skip shows green, so on a CI machine a missing tool fails the run.
+        if (!qEnvironmentVariableIsEmpty("CI"))
+            QFAIL(qPrintable(why));
+        QSKIP(qPrintable(why));
+    }
+    QVERIFY2(startXvfb(), qPrintable(QStringLiteral("Xvfb did not start; its log:\n") +
+                                     QString::fromLocal8Bit(xvfb.readAllStandardError())));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
@@ -98,14 +138,51 @@ void tst_E2eXvfb::initTestCase()
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setChildProcessModifier(TerminateWithParent);
     program.start(QStringLiteral(CORVANTIS_EXECUTABLE), {});
     QVERIFY(program.waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsNamedCorvantis().size(), 1, 15000);
+    // Start-up gets more time than a step: it loads fonts and decodes every picture.
+    QVERIFY2(WaitUntil([this] { return windowsNamedCorvantis().size() == 1; }, 3 * kStepMs),
+             "no visible window named Corvantis");
+}
+
+bool tst_E2eXvfb::startXvfb()
+{
+    // With -displayfd 1 the server writes its display number to its standard output once
+    // it accepts connections; its socket file appears before that. A server that loses the
+    // race for a number to another one exits, and the next number is tried. A socket file
+    // left by a killed server is replaced by the next server on that number.
+    xvfb.setChildProcessModifier(TerminateWithParent);
+    for (int number = 91; number < 140; ++number) {
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
+                    QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!xvfb.waitForStarted())
+            return false;
+        const QDeadlineTimer deadline(kStepMs);
+        while (!xvfb.canReadLine() && xvfb.state() == QProcess::Running && !deadline.hasExpired())
+            xvfb.waitForReadyRead(100);
+        if (xvfb.canReadLine()) {
+            display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
+            return true;
+        }
+        if (xvfb.state() == QProcess::Running) // started, yet never ready
+            return false;
+        xvfb.waitForFinished();
+    }
+    return false;
 }
 
 void tst_E2eXvfb::cleanupTestCase()
 {
-    // Runs after a failure too: nothing is left behind.
+    stopAll();
+}
+
+void tst_E2eXvfb::stopAll()
+{
+    // Runs after a failure too, and again from the destructor: nothing is left behind.
     for (QProcess *p : {&program, &xvfb}) {
         if (p->state() != QProcess::NotRunning) {
             p->terminate();
@@ -114,6 +191,13 @@ void tst_E2eXvfb::cleanupTestCase()
                 p->waitForFinished(5000);
             }
         }
+    }
+    // A terminated Xvfb removes its socket (and its lock file, where it made one); after a
+    // kill they are ours to remove.
+    if (!display.isEmpty()) {
+        QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(display.mid(1)));
+        QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(display.mid(1)));
+        display.clear();
     }
 }
 
@@ -127,11 +211,10 @@ QStringList tst_E2eXvfb::windowsNamedCorvantis()
 
 QImage tst_E2eXvfb::screenshot()
 {
-    const QString file = temp.filePath(QStringLiteral("shot.png"));
-    QFile::remove(file);
-    tool(QStringLiteral("import-im6.q16"),
-         {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:") + file});
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+    // Through a pipe rather than a file, so that a test that is killed leaves nothing.
+    const QByteArray png =
+        run(kImport, {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 
 int tst_E2eXvfb::cardMismatch(const QImage &shot, int slot, int item) const
@@ -196,7 +279,11 @@ void tst_E2eXvfb::dragAndScore()
 
     // Start: slot k shows item k's card, pixel for pixel; the value cells are empty.
     QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT((shot = screenshot(), cardMismatch(shot, 0, 0) == 0), 10000);
+    QVERIFY2(WaitUntil([&] {
+                 shot = screenshot();
+                 return cardMismatch(shot, 0, 0) == 0;
+             }),
+             "slot 0 never showed card 0");
     for (int k = 0; k < 20; ++k)
         QCOMPARE(cardMismatch(shot, k, k), 0);
     for (int row = 1; row <= 6; ++row)
@@ -204,9 +291,11 @@ void tst_E2eXvfb::dragAndScore()
 
     // A real drag of slot 0 onto slot 14 exchanges the two cards.
     drag(0, 14);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shot = screenshot(), cardMismatch(shot, 0, 14) == 0 && cardMismatch(shot, 14, 0) == 0),
-        10000);
+    QVERIFY2(WaitUntil([&] {
+                 shot = screenshot();
+                 return cardMismatch(shot, 0, 14) == 0 && cardMismatch(shot, 14, 0) == 0;
+             }),
+             "the drag did not exchange the cards of slots 0 and 14");
     for (int k = 1; k < 20; ++k) {
         if (k != 14)
             QCOMPARE(cardMismatch(shot, k, k), 0);
@@ -220,7 +309,7 @@ void tst_E2eXvfb::dragAndScore()
           QStringLiteral("click"), QStringLiteral("1")},
          &ok);
     QVERIFY(ok);
-    QTRY_COMPARE_WITH_TIMEOUT(windowsNamedCorvantis().size(), 2, 10000);
+    QVERIFY2(WaitUntil([this] { return windowsNamedCorvantis().size() == 2; }), "no advice box");
     shot = screenshot();
     for (int row = 1; row <= 6; ++row)
         QVERIFY2(darkPixelsInValueCell(shot, row) > 10, qPrintable(QString::number(row)));
@@ -228,7 +317,8 @@ void tst_E2eXvfb::dragAndScore()
     // Return closes the box; the program keeps running with its one window.
     tool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")}, &ok);
     QVERIFY(ok);
-    QTRY_COMPARE_WITH_TIMEOUT(windowsNamedCorvantis().size(), 1, 10000);
+    QVERIFY2(WaitUntil([this] { return windowsNamedCorvantis().size() == 1; }),
+             "the advice box did not close");
     QCOMPARE(program.state(), QProcess::Running);
 }
 

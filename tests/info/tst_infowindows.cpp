@@ -10,7 +10,6 @@
 #include "twips.h"
 #include "urlrecorder.h"
 
-#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -206,15 +205,38 @@ void tst_InfoWindows::keysDoNothing()
 
 void tst_InfoWindows::startUpPosition_data()
 {
+    // The screen is 1280 x 1024 with no frames; the main window's stand-in is 987 x 599 and
+    // starts centred at 146, 212. Centred means centre pixel over centre pixel: a span of n
+    // pixels from a has its centre at a + (n - 1) / 2, rounded down. A window that would
+    // leave the screen is pushed back so that its right and bottom edges meet the screen's.
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("withMainWindow");
     QTest::addColumn<QPoint>("mainMovedBy");
-    for (const char *name : {"FrmJiazhiguan", "FrmNotice", "frmAbout"}) {
-        QTest::addRow("%s, no main window", name) << name << false << QPoint();
-        QTest::addRow("%s, main window moved", name) << name << true << QPoint(-120, 60);
-        QTest::addRow("%s, main window partly off the screen", name)
-            << name << true << QPoint(900, 700);
-    }
+    QTest::addColumn<QRect>("expected");
+    const QPoint moved(-120, 60);     // main window at 26, 272; centre pixel 519, 571
+    const QPoint offScreen(900, 700); // main window at 1046, 912; centre pixel 1539, 1211
+
+    // 600 x 626: centre pixel at 299, 312 from its corner.
+    QTest::newRow("FrmJiazhiguan, no main window")
+        << "FrmJiazhiguan" << false << QPoint() << QRect(340, 199, 600, 626);
+    QTest::newRow("FrmJiazhiguan, main window moved")
+        << "FrmJiazhiguan" << true << moved << QRect(220, 259, 600, 626);
+    QTest::newRow("FrmJiazhiguan, main window partly off the screen")
+        << "FrmJiazhiguan" << true << offScreen << QRect(680, 398, 600, 626);
+    // 500 x 426: centre pixel at 249, 212.
+    QTest::newRow("FrmNotice, no main window")
+        << "FrmNotice" << false << QPoint() << QRect(390, 299, 500, 426);
+    QTest::newRow("FrmNotice, main window moved")
+        << "FrmNotice" << true << moved << QRect(270, 359, 500, 426);
+    QTest::newRow("FrmNotice, main window partly off the screen")
+        << "FrmNotice" << true << offScreen << QRect(780, 598, 500, 426);
+    // 576 x 265: centre pixel at 287, 132.
+    QTest::newRow("frmAbout, no main window")
+        << "frmAbout" << false << QPoint() << QRect(352, 379, 576, 265);
+    QTest::newRow("frmAbout, main window moved")
+        << "frmAbout" << true << moved << QRect(232, 439, 576, 265);
+    QTest::newRow("frmAbout, main window partly off the screen")
+        << "frmAbout" << true << offScreen << QRect(704, 759, 576, 265);
 }
 
 void tst_InfoWindows::startUpPosition()
@@ -222,15 +244,15 @@ void tst_InfoWindows::startUpPosition()
     QFETCH(QString, name);
     QFETCH(bool, withMainWindow);
     QFETCH(QPoint, mainMovedBy);
+    QFETCH(QRect, expected);
 
     // A stand-in for the main window whose button shows the window; only its place matters.
+    // Hidden, it stays at 0, 0, where centring over it would differ from centring on the
+    // screen.
     QWidget main;
     main.resize(987, 599);
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     if (withMainWindow) {
-        QRect frame(QPoint(), main.size());
-        frame.moveCenter(available.center());
-        main.move(frame.topLeft() + mainMovedBy);
+        main.move(QPoint(146, 212) + mainMovedBy);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
     }
@@ -238,14 +260,7 @@ void tst_InfoWindows::startUpPosition()
     auto instance = show(name, &main);
     runtime::Form *w = instance->form();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QRect expected(QPoint(), w->size());
-    expected.moveCenter(withMainWindow ? main.geometry().center() : available.center());
-    if (!available.contains(expected)) { // kept on the screen
-        expected.moveRight(qMin(expected.right(), available.right()));
-        expected.moveBottom(qMin(expected.bottom(), available.bottom()));
-    }
     QCOMPARE(w->geometry(), expected);
-    QVERIFY(available.contains(w->geometry()));
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_InfoWindows)

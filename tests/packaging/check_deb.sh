@@ -126,8 +126,8 @@ close_to() {
 }
 shot=$scratch/screen.png pixel=""
 for _ in $(seq 50); do
-  import-im6.q16 -window root "$shot"
-  pixel=$(convert-im6.q16 "$shot" -format "%[hex:p{$((X + probe_x)),$((Y + probe_y))}]" info:)
+  /usr/bin/import -window root "$shot"
+  pixel=$(/usr/bin/convert "$shot" -format "%[hex:p{$((X + probe_x)),$((Y + probe_y))}]" info:)
   close_to "$pixel" "$probe_colour" && break
   sleep 0.2
 done
