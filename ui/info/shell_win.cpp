@@ -3,6 +3,8 @@
 #include "module1.h"
 
 #include <windows.h>
+
+// after windows.h, whose types it uses
 #include <shellapi.h>
 
 namespace corvantis {
