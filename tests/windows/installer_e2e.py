@@ -7,7 +7,11 @@ its client size, the twenty cards against the build machine's own pictures, a re
 scores and the advice box, the About window's web link (which Wine's shell hands to the host's
 xdg-open, replaced here by a recorder), and finally the uninstaller.
 
-usage: installer_e2e.py <installer.exe> <corvantis-art> <embedded pictures folder> <version>
+Before that, the portable zip is unpacked and its program started in an empty prefix of its
+own: the folder must hold everything the program loads.
+
+usage: installer_e2e.py <installer.exe> <zip> <corvantis-art> <embedded pictures folder>
+                        <version>
 
 corvantis-art is the build machine's picture generator, the one the Linux build runs: its
 pictures must equal, byte for byte, those the Windows build embedded, and they are what the
@@ -79,15 +83,19 @@ class Session:
             time.sleep(0.1)
         self.env["DISPLAY"] = ":%d" % number
 
-    def start_wine(self):
-        self.env["WINEPREFIX"] = os.path.join(self.work, "prefix")
+    def start_wine(self, prefix):
+        """Boots a new, empty Wine prefix; the Wine processes of the last one end first."""
+        if "WINEPREFIX" in self.env:
+            subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+            subprocess.run(["wineserver", "-w"], env=self.env, capture_output=True)
+        self.env["WINEPREFIX"] = os.path.join(self.work, prefix)
         self.env["WINEDEBUG"] = "-all"
         # No Mono or Gecko: the prefix boots without asking to download them.
         self.env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
         # What Wine's shell does with a web address ends at the host's xdg-open: this one
         # writes the address down instead of starting a browser.
         tools = os.path.join(self.work, "bin")
-        os.makedirs(tools)
+        os.makedirs(tools, exist_ok=True)
         recorder = os.path.join(tools, "xdg-open")
         with open(recorder, "w") as f:
             f.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % self.opened_log())
@@ -259,8 +267,8 @@ def check_scores(shot, origin):
 
 
 def main():
-    installer, art, embedded, version = sys.argv[1:5]
-    for tool in ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xclip",
+    installer, portable, art, embedded, version = sys.argv[1:6]
+    for tool in ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xclip", "unzip",
                  "/usr/bin/import", "/usr/bin/convert"):
         if not shutil.which(tool):
             print("FAIL %s is not installed" % tool)
@@ -278,9 +286,49 @@ def main():
         cards = [Image.card(os.path.join(pictures, "card-%02d.gif" % k)) for k in range(20)]
 
         session.start_display()
+
+        def start_program(exe):
+            """Starts exe; returns its main window's X id and the client area's origin."""
+            session.program = subprocess.Popen(["wine", exe], cwd=work, env=session.env)
+            window = session.wait_for("the main window",
+                                      lambda: session.windows("^Corvantis$"), 60)[0]
+            x, y, width, height = session.geometry(window)
+            check((width, height) == CLIENT,
+                  "the window's client area is %dx%d (%dx%d)" % (CLIENT + (width, height)))
+            return window, (x, y)
+
+        def mismatches(shot, origin, arrangement):
+            return [card_mismatch(shot, (origin[0] + card_origin(s)[0],
+                                         origin[1] + card_origin(s)[1]), cards[item])
+                    for s, item in enumerate(arrangement)]
+
+        def shows(origin, arrangement, timeout):
+            """The first screenshot within timeout whose slot 0 shows arrangement[0]."""
+            try:
+                return session.wait_for("the cards", lambda: (lambda s: s if mismatches(
+                    s, origin, arrangement)[0] == 0 else None)(session.screenshot()), timeout)
+            except RuntimeError:
+                return session.screenshot()
+
+        start = list(range(20))
+
+        # The portable zip, unpacked into an empty prefix: it must run with what it holds.
         started = time.time()
-        session.start_wine()
+        session.start_wine("zip-prefix")
         print("Wine prefix ready in %.1f s" % (time.time() - started), flush=True)
+        unpacked = os.path.join(work, "unpacked")
+        subprocess.run(["unzip", "-q", portable, "-d", unpacked], check=True)
+        exes = [os.path.join(d, f) for d, _, fs in os.walk(unpacked) for f in fs
+                if f == "corvantis.exe"]
+        check(len(exes) == 1, "the zip holds corvantis.exe")
+        window, origin = start_program(exes[0])
+        found = mismatches(shows(origin, start, 30), origin, start)
+        check(found == [0] * 20, "the program from the zip shows all 20 cards (differing "
+              "pixels per slot: %s)" % found)
+        session.program.kill()
+
+        # The installer, into another empty prefix.
+        session.start_wine("prefix")
 
         # Silent install into Program Files, with a Start-menu shortcut and an uninstaller
         # entry that names the publisher and the version.
@@ -299,24 +347,8 @@ def main():
               "Add/Remove Programs lists Corvantis with its publisher and version %s" % version)
 
         # The installed program, from its own folder, with nothing else on the DLL path.
-        session.program = subprocess.Popen(["wine", os.path.join(app, "corvantis.exe")],
-                                           cwd=work, env=session.env)
-        window = session.wait_for("the main window",
-                                  lambda: session.windows("^Corvantis$"), 60)[0]
-        x, y, width, height = session.geometry(window)
-        check((width, height) == CLIENT,
-              "the window's client area is %dx%d (%dx%d)" % (CLIENT + (width, height)))
-        origin = (x, y)
-
-        def mismatches(shot, arrangement):
-            return [card_mismatch(shot, (origin[0] + card_origin(s)[0],
-                                         origin[1] + card_origin(s)[1]), cards[item])
-                    for s, item in enumerate(arrangement)]
-
-        start = list(range(20))
-        shot = session.wait_for("the cards", lambda: (lambda s: s if mismatches(
-            s, start)[0] == 0 else None)(session.screenshot()), 30)
-        found = mismatches(shot, start)
+        window, origin = start_program(os.path.join(app, "corvantis.exe"))
+        found = mismatches(shows(origin, start, 30), origin, start)
         check(found == [0] * 20, "all 20 cards show the build's pictures pixel for pixel "
               "(differing pixels per slot: %s)" % found)
 
@@ -332,12 +364,7 @@ def main():
         session.xdotool(*steps)
         swapped = list(range(20))
         swapped[0], swapped[14] = 14, 0
-        try:
-            shot = session.wait_for("the swap", lambda: (lambda s: s if mismatches(
-                s, swapped)[0] == 0 else None)(session.screenshot()), 15)
-        except RuntimeError:
-            shot = session.screenshot()
-        found = mismatches(shot, swapped)
+        found = mismatches(shows(origin, swapped, 15), origin, swapped)
         check(found == [0] * 20,
               "the drag exchanged exactly slots 0 and 14 (differing pixels per slot: %s)" % found)
 
