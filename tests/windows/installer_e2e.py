@@ -224,7 +224,7 @@ def glyphs_in_cell(shot, origin, row):
     its own top-left corner, left to right."""
     left, top = origin[0] + 923, origin[1] + 126 + 37 * row
     dark = {(x, y) for y in range(top, top + 35) for x in range(left, left + 47)
-            if shot.gray(x, y) < 100}
+            if shot.gray(x, y) < 40}
     columns = sorted({x for x, _ in dark})
     runs, current = [], []
     for x in columns:
@@ -376,7 +376,8 @@ def main():
         # A Windows message box copies its caption and text with Ctrl+C; Wine hands the
         # clipboard to X.
         box = [w for w in session.windows("^Corvantis$") if w != window][0]
-        session.xdotool("windowactivate", "--sync", box)
+        # No window manager: focus the box directly (it normally has the focus already).
+        session.run("xdotool", "windowfocus", box, check_rc=False)
         session.xdotool("key", "ctrl+c")
         copied = session.wait_for("the copied advice", lambda: session.run(
             "xclip", "-o", "-selection", "clipboard", check_rc=False, timeout=10), 10)
