@@ -105,7 +105,8 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("QT_QPA_FONTDIR", None)
         if os.environ.get("CORVANTIS_E2E_QPA"):
-            self.env["QT_QPA_PLATFORM"] = os.environ["CORVANTIS_E2E_QPA"]
+            # Wine passes QT_* variables on only with a WINE prefix.
+            self.env["WINEQT_QPA_PLATFORM"] = os.environ["CORVANTIS_E2E_QPA"]
         self.run("wineboot", "-i", timeout=300)
 
     def opened_log(self):
