@@ -89,8 +89,9 @@ set(CPACK_NSIS_MUI_ICON ${ico})
 set(CPACK_NSIS_MUI_UNIICON ${ico})
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The maker's name and the summary are Chinese: an ANSI installer would show them as
-# question marks on a non-Chinese system.
-set(CPACK_NSIS_DEFINES "Unicode True")
+# A 64-bit Unicode installer: it installs a 64-bit program (so it writes to the 64-bit
+# Program Files and registry view without redirection) and shows the Chinese maker's name
+# and summary on any system, where an ANSI one would show question marks.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
 include(CPack)

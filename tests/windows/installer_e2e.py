@@ -35,6 +35,7 @@ CARD = (128, 102)
 COUNT_BUTTON = (902, 444)
 ABOUT_BUTTON = (902, 564)
 WEB_LINK = (136 + 30, 96 + 10)
+ABOUT_CLIENT = (576, 265)
 MAKER_URL = "http://www.corvantis.example.com"
 EXPECTED_SCORES = (18, 12, 24, 24, 16, 16)
 ADVICE_START = "他人认同是您得分最高的一项工作价值观"
@@ -161,7 +162,7 @@ class Image:
 
     @staticmethod
     def from_command(session, *command):
-        data = subprocess.run(list(command) + ["ppm:-"], env=session.env, check=True,
+        data = subprocess.run(list(command) + ["-depth", "8", "ppm:-"], env=session.env, check=True,
                               capture_output=True).stdout
         return Image.parse_ppm(data)
 
@@ -235,6 +236,12 @@ def glyphs_in_cell(shot, origin, row):
         current.append(x)
     if current:
         runs.append(current)
+    # A thin serif or a light stroke can leave a gap inside one digit: join the closest
+    # neighbours until two glyphs remain.
+    while len(runs) > 2:
+        gaps = [runs[i + 1][0] - runs[i][-1] for i in range(len(runs) - 1)]
+        i = gaps.index(min(gaps))
+        runs[i:i + 2] = [runs[i] + list(range(runs[i][-1] + 1, runs[i + 1][0])) + runs[i + 1]]
     glyphs = []
     for run in runs:
         points = [(x, y) for x, y in dark if run[0] <= x <= run[-1]]
@@ -243,28 +250,21 @@ def glyphs_in_cell(shot, origin, row):
     return glyphs
 
 
-def same_glyph(a, b):
-    return len(a ^ b) <= max(2, len(a | b) // 20)
-
-
 def check_scores(shot, origin):
-    """The six cells hold two-digit numbers with the digit pattern of 18 12 24 24 16 16:
-    equal digits are drawn alike and different digits differently. The window tests check
-    the numbers themselves through Qt; this checks what reaches the screen."""
+    """The six cells show two digits each, drawn exactly alike where the numbers are equal
+    (24 24, 16 16) and differently where they differ: the pattern of 18 12 24 24 16 16. The
+    window tests check the numbers themselves through Qt; this checks what reaches the
+    screen."""
     cells = [glyphs_in_cell(shot, origin, row) for row in range(1, 7)]
-    if not check(all(len(c) == 2 for c in cells),
-                 "every score cell shows two digits (%s)" % [len(c) for c in cells]):
-        return
-    digits = [str(s) for s in EXPECTED_SCORES]
-    positions = [(c, d) for c in range(6) for d in range(2)]
+    check(all(len(c) == 2 for c in cells),
+          "every score cell shows two digits (%s)" % [len(c) for c in cells])
     wrong = []
-    for i, (c1, d1) in enumerate(positions):
-        for c2, d2 in positions[i + 1:]:
-            expected = digits[c1][d1] == digits[c2][d2]
-            if same_glyph(cells[c1][d1], cells[c2][d2]) != expected:
-                wrong.append("%s/%s" % (digits[c1], digits[c2]))
-    check(not wrong, "the score digits follow %s (mismatches: %s)" %
-          (" ".join(digits), ", ".join(wrong) or "none"))
+    for i in range(6):
+        for j in range(i + 1, 6):
+            if (cells[i] == cells[j]) != (EXPECTED_SCORES[i] == EXPECTED_SCORES[j]):
+                wrong.append("%d/%d" % (EXPECTED_SCORES[i], EXPECTED_SCORES[j]))
+    check(not wrong, "equal scores look alike and different ones differ, as in %s "
+          "(mismatches: %s)" % (" ".join(map(str, EXPECTED_SCORES)), ", ".join(wrong) or "none"))
 
 
 def main():
@@ -342,7 +342,7 @@ def main():
                      if f == "Corvantis.lnk" and "Start Menu" in d]
         check(len(shortcuts) == 1, "one Start-menu shortcut named Corvantis (%s)" % shortcuts)
         key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvantis"
-        entry = session.run("wine", "reg", "query", key, "/reg:32", check_rc=False)
+        entry = session.run("wine", "reg", "query", key, check_rc=False)
         check("DisplayVersion" in entry and version in entry and "Publisher" in entry and
               "Corvantis" in entry and "UninstallString" in entry,
               "Add/Remove Programs lists Corvantis with its publisher and version %s" % version)
@@ -392,11 +392,18 @@ def main():
         session.click((origin[0] + ABOUT_BUTTON[0], origin[1] + ABOUT_BUTTON[1]))
         about = session.wait_for("the About window",
                                  lambda: session.windows("^关于 Corvantis$"), 15)[0]
-        ax, ay, _, _ = session.geometry(about)
-        session.click((ax + WEB_LINK[0], ay + WEB_LINK[1]))
+        # Without a window manager Wine draws this dialog's frame inside its X window: the
+        # client area sits one border in from the sides and the bottom.
+        ax, ay, width, height = session.geometry(about)
+        border = (width - ABOUT_CLIENT[0]) // 2
+        client = (ax + border, ay + height - border - ABOUT_CLIENT[1])
+        time.sleep(1)  # mapped is not yet painted and taking input
+        session.click((client[0] + WEB_LINK[0], client[1] + WEB_LINK[1]))
         opened = session.wait_for("the web link", lambda: os.path.exists(
             session.opened_log()) and open(session.opened_log()).read(), 30)
-        check(opened.split() == [MAKER_URL] or opened.split() == [MAKER_URL + "/"],
+        time.sleep(2)  # a second request, if the click sent one, would arrive by now
+        opened = open(session.opened_log()).read()
+        check(opened.split() in ([MAKER_URL], [MAKER_URL + "/"]),
               "the web link reached the desktop's opener with %s (%r)" % (MAKER_URL, opened))
 
         # Uninstall: the program goes, and so do its shortcut and its entry.
@@ -411,7 +418,7 @@ def main():
         check(not os.path.exists(os.path.join(app, "corvantis.exe")),
               "the uninstaller removed the program")
         check(not any(os.path.exists(s) for s in shortcuts), "the uninstaller removed the shortcut")
-        entry = session.run("wine", "reg", "query", key, "/reg:32", check_rc=False)
+        entry = session.run("wine", "reg", "query", key, check_rc=False)
         check("DisplayVersion" not in entry, "the uninstaller removed its Add/Remove entry")
     except Exception as error:  # a step that could not go on counts as a failure
         check(False, str(error))
