@@ -4,7 +4,9 @@
 # LeakSanitizer and runs the suite in that build too, all but the system tests (skip that
 # second pass with CORVANTIS_SANITIZE_PASS=0). The system tests drive the built program and
 # its package from outside, where the sanitizers see nothing the unit and window tests do
-# not; the event fuzzer stays in, as the sanitizers' best input.
+# not; the event fuzzer stays in, as the sanitizers' best input. Last, cross-builds for
+# Windows and runs the Windows tests under Wine (scripts/test-windows.sh; skip it with
+# CORVANTIS_WINDOWS_PASS=0).
 # Tests run in parallel, one per core: those with an X server each start their own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,4 +23,10 @@ if [ "${CORVANTIS_SANITIZE_PASS:-1}" != 0 ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$sanitized" --output-on-failure --timeout 1800 -j"$jobs" -LE system
+fi
+
+# The Windows pass: the cross build, its tests under Wine and the installer end to end
+# (skip it with CORVANTIS_WINDOWS_PASS=0).
+if [ "${CORVANTIS_WINDOWS_PASS:-1}" != 0 ]; then
+  bash "$root/scripts/test-windows.sh"
 fi

@@ -4,6 +4,7 @@
 #include "testmain.h"
 #include "windowmouse.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,7 @@ private slots:
     void messageBoxBlocksOtherWindows();
     void fontSubstitutions_data();
     void fontSubstitutions();
+    void presentFaceWinsOverItsSubstitution();
 
 private:
     TestForm *form = nullptr;
@@ -162,6 +164,21 @@ void tst_Controls::fontSubstitutions()
     QFETCH(QString, face);
     const QFont font = name.isEmpty() ? QApplication::font() : QFont(name, 14);
     QCOMPARE(QFontInfo(font).family(), face);
+}
+
+// On Chinese Windows 宋体 is installed: the runtime's substitutions must then stay unused,
+// because Qt tries a substitution only after the face it names. The faces here stand in
+// for it, as the test machines have no 宋体.
+void tst_Controls::presentFaceWinsOverItsSubstitution()
+{
+    const QString present = QString::fromUtf8(corvantis::runtime::kDefaultUiFace);
+    const QString other = QString::fromUtf8(corvantis::runtime::kSongFace);
+    QVERIFY(QFontDatabase::hasFamily(present));
+    QVERIFY(QFontDatabase::hasFamily(other));
+    QFont::insertSubstitution(present, other);
+    const QString shown = QFontInfo(QFont(present, 14)).family();
+    QFont::removeSubstitutions(present);
+    QCOMPARE(shown, present);
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_Controls)

@@ -1,3 +1,5 @@
+// Module1's ShellExecuteA where there is no shell32: the request goes to the desktop's URL
+// opener through QDesktopServices, with the answers shell32 would give.
 #include "module1.h"
 
 #include <QDesktopServices>

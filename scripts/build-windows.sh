@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Cross-builds Corvantis for 64-bit Windows on Debian 12 and writes the portable zip and the
+# installer: build-windows/corvantis-<version>-win64.zip and .exe (or under $WINDOWS_BUILD_DIR).
+# Installs what is missing and builds the Windows Qt on first use (see build-qt-mingw.sh).
+# Extra arguments go to the CMake configure step of the Windows build.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+host=${WINDOWS_HOST_BUILD_DIR:-$root/build-windows-host}
+jobs=${CORVANTIS_JOBS:-$(nproc)}
+
+bash "$root/scripts/install-windows-deps.sh"
+qt=$(bash "$root/scripts/build-qt-mingw.sh" | tail -n 1)
+
+# The picture generator runs on this machine, so it is built natively, as the Linux build
+# builds it; the Windows build then runs that executable and embeds the same bytes.
+cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANTIS_BUILD_TESTS=OFF
+cmake --build "$host" --parallel "$jobs" --target corvantis-art
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCORVANTIS_ART_EXECUTABLE="$host/tools/corvantis-art" "$@"
+cmake --build "$build" --parallel "$jobs"
+(cd "$build" && cpack -C Release)

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Windows pass: cross-builds Corvantis and its packages (scripts/build-windows.sh), then
+# runs under Wine, on a private Xvfb display, the Windows builds of the core and window tests
+# (on Qt's offscreen platform, as on Linux) and the end-to-end test of the installer. Every
+# run starts from fresh Wine prefixes. Exits non-zero when anything fails.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+started=$SECONDS
+
+bash "$root/scripts/build-windows.sh"
+qt=$(bash "$root/scripts/build-qt-mingw.sh" | tail -n 1)
+echo "Windows build ready after $((SECONDS - started)) s"
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+number=111
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+export DISPLAY=":$number"
+
+# One fresh prefix for all the test executables; they find Qt's and the compiler's DLLs
+# through WINEPATH, as the installed program finds its own beside it.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+runtime_dirs=""
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+  runtime_dirs+=";Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")"
+done
+export WINEPATH="Z:$qt/bin$runtime_dirs"
+
+# The offscreen platform reads the fonts of one folder (it has no system font list to ask):
+# the faces the program's substitutions and default font name.
+mkdir "$work/fonts"
+for font in /usr/share/fonts/truetype/arphic/uming.ttc /usr/share/fonts/truetype/arphic/ukai.ttc \
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc \
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; do
+  ln -s "$font" "$work/fonts/"
+done
+export QT_QPA_FONTDIR="Z:$work/fonts"
+
+boot=$SECONDS
+wineboot -i >/dev/null 2>&1
+echo "Wine prefix booted in $((SECONDS - boot)) s"
+
+status=0
+ctest --test-dir "$build" --output-on-failure --timeout 600 || status=$?
+echo "Windows pass took $((SECONDS - started)) s in all"
+exit "$status"

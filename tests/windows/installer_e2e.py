@@ -1,0 +1,434 @@
+#!/usr/bin/python3
+"""End to end on Windows, run under Wine on a private Xvfb display.
+
+Installs the NSIS installer silently into a fresh Wine prefix, starts the installed program
+from its Start-menu folder's target, and checks it from outside with X tools: the window and
+its client size, the twenty cards against the build machine's own pictures, a real drag, the
+scores and the advice box, the About window's web link (which Wine's shell hands to the host's
+xdg-open, replaced here by a recorder), and finally the uninstaller.
+
+Before that, the portable zip is unpacked and its program started in an empty prefix of its
+own: the folder must hold everything the program loads.
+
+usage: installer_e2e.py <installer.exe> <zip> <corvantis-art> <embedded pictures folder>
+                        <version>
+
+corvantis-art is the build machine's picture generator, the one the Linux build runs: its
+pictures must equal, byte for byte, those the Windows build embedded, and they are what the
+screen must show. CORVANTIS_E2E_QPA, when set, becomes the program's QT_QPA_PLATFORM (to
+choose a font engine for a test run).
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1280, 1024)
+CLIENT = (987, 599)
+CARD = (128, 102)
+# Client-area centres of CmdCount ("计算职业倾向分值") and CmdCopyright ("关于"), and the
+# About window's Label2 (the web link).
+COUNT_BUTTON = (902, 444)
+ABOUT_BUTTON = (902, 564)
+WEB_LINK = (136 + 30, 96 + 10)
+ABOUT_CLIENT = (576, 265)
+MAKER_URL = "http://www.corvantis.example.com"
+EXPECTED_SCORES = (18, 12, 24, 24, 16, 16)
+ADVICE_START = "他人认同是您得分最高的一项工作价值观"
+
+failures = []
+
+
+def check(condition, message):
+    print(("PASS " if condition else "FAIL ") + message, flush=True)
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def card_origin(slot):
+    return (24 + 160 * (slot // 4), 128 + 112 * (slot % 4))
+
+
+class Session:
+    def __init__(self, work):
+        self.work = work
+        self.env = dict(os.environ)
+        self.xvfb = None
+        self.program = None
+
+    def run(self, *args, check_rc=True, timeout=120, capture=True):
+        done = subprocess.run(args, env=self.env, timeout=timeout, capture_output=capture,
+                              text=True)
+        if check_rc and done.returncode != 0:
+            raise RuntimeError("%s failed (%d): %s" % (" ".join(args), done.returncode,
+                                                        done.stderr))
+        return done.stdout if capture else ""
+
+    def start_display(self):
+        number = 101
+        while os.path.exists("/tmp/.X%d-lock" % number) or \
+                os.path.exists("/tmp/.X11-unix/X%d" % number):
+            number += 1
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", ":%d" % number, "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 10
+        while not os.path.exists("/tmp/.X11-unix/X%d" % number):
+            if time.time() > deadline:
+                raise RuntimeError("Xvfb did not start")
+            time.sleep(0.1)
+        self.env["DISPLAY"] = ":%d" % number
+
+    def start_wine(self, prefix):
+        """Boots a new, empty Wine prefix; the Wine processes of the last one end first."""
+        if "WINEPREFIX" in self.env:
+            subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+            subprocess.run(["wineserver", "-w"], env=self.env, capture_output=True)
+        self.env["WINEPREFIX"] = os.path.join(self.work, prefix)
+        self.env["WINEDEBUG"] = "-all"
+        # No Mono or Gecko: the prefix boots without asking to download them.
+        self.env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
+        # What Wine's shell does with a web address ends at the host's xdg-open: this one
+        # writes the address down instead of starting a browser.
+        tools = os.path.join(self.work, "bin")
+        os.makedirs(tools, exist_ok=True)
+        recorder = os.path.join(tools, "xdg-open")
+        with open(recorder, "w") as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % self.opened_log())
+        os.chmod(recorder, 0o755)
+        self.env["PATH"] = tools + os.pathsep + self.env["PATH"]
+        self.env.pop("WINEPATH", None)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("QT_QPA_FONTDIR", None)
+        if os.environ.get("CORVANTIS_E2E_QPA"):
+            # Wine passes QT_* variables on only with a WINE prefix.
+            self.env["WINEQT_QPA_PLATFORM"] = os.environ["CORVANTIS_E2E_QPA"]
+        self.run("wineboot", "-i", timeout=300)
+
+    def opened_log(self):
+        return os.path.join(self.work, "opened.txt")
+
+    def stop(self):
+        if self.program and self.program.poll() is None:
+            self.program.kill()
+        if "WINEPREFIX" in self.env:
+            subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+        if self.xvfb:
+            self.xvfb.send_signal(signal.SIGTERM)
+            self.xvfb.wait(10)
+
+    def windows(self, name):
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check_rc=False)
+        return out.split()
+
+    def wait_for(self, what, predicate, timeout=30):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            value = predicate()
+            if value:
+                return value
+            time.sleep(0.25)
+        raise RuntimeError("timed out waiting for " + what)
+
+    def geometry(self, window):
+        out = self.run("xwininfo", "-id", window)
+        info = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            info[key] = value.strip()
+        return (int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                int(info["Width"]), int(info["Height"]))
+
+    def screenshot(self):
+        return Image.from_command(self, "/usr/bin/import", "-window", "root")
+
+    def xdotool(self, *args):
+        self.run("xdotool", *[str(a) for a in args])
+
+    def click(self, point):
+        self.xdotool("mousemove", point[0], point[1], "sleep", "0.2", "click", "1")
+
+
+class Image:
+    """An RGB picture decoded through ImageMagick's binary PPM output."""
+
+    def __init__(self, width, height, rgb, alpha=None):
+        self.width, self.height, self.rgb, self.alpha = width, height, rgb, alpha
+
+    @staticmethod
+    def from_command(session, *command):
+        data = subprocess.run(list(command) + ["-depth", "8", "ppm:-"], env=session.env, check=True,
+                              capture_output=True).stdout
+        return Image.parse_ppm(data)
+
+    @staticmethod
+    def parse_ppm(data):
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b"#":
+                pos = data.index(b"\n", pos)
+                continue
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise RuntimeError("unexpected PPM header")
+        width, height = int(fields[1]), int(fields[2])
+        pos += 1
+        return Image(width, height, data[pos:pos + 3 * width * height])
+
+    @staticmethod
+    def card(path):
+        """A card picture with its transparency (GIF palette entry) as a mask."""
+        size = "%dx%d" % CARD
+        rgba = subprocess.run(["/usr/bin/convert", path, "-depth", "8", "rgba:-"],
+                              check=True, capture_output=True).stdout
+        if len(rgba) != CARD[0] * CARD[1] * 4:
+            raise RuntimeError("%s is not %s" % (path, size))
+        rgb = bytearray()
+        alpha = bytearray()
+        for i in range(0, len(rgba), 4):
+            rgb += rgba[i:i + 3]
+            alpha.append(rgba[i + 3])
+        return Image(CARD[0], CARD[1], bytes(rgb), bytes(alpha))
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return self.rgb[i:i + 3]
+
+    def gray(self, x, y):
+        r, g, b = self.pixel(x, y)
+        return (11 * r + 16 * g + 5 * b) // 32
+
+
+def card_mismatch(shot, at, card):
+    """Opaque card pixels that differ from the screenshot at at; 0 when identical."""
+    differing = 0
+    for y in range(card.height):
+        for x in range(card.width):
+            if card.alpha[y * card.width + x] == 255 and \
+                    shot.pixel(at[0] + x, at[1] + y) != card.pixel(x, y):
+                differing += 1
+    return differing
+
+
+def glyphs_in_cell(shot, origin, row):
+    """The dark glyphs in score cell row (1..6), each as a tuple of dark (x, y) offsets from
+    its own top-left corner, left to right."""
+    left, top = origin[0] + 923, origin[1] + 126 + 37 * row
+    dark = {(x, y) for y in range(top, top + 35) for x in range(left, left + 47)
+            if shot.gray(x, y) < 40}
+    columns = sorted({x for x, _ in dark})
+    runs, current = [], []
+    for x in columns:
+        if current and x != current[-1] + 1:
+            runs.append(current)
+            current = []
+        current.append(x)
+    if current:
+        runs.append(current)
+    # A thin serif or a light stroke can leave a gap inside one digit: join the closest
+    # neighbours until two glyphs remain.
+    while len(runs) > 2:
+        gaps = [runs[i + 1][0] - runs[i][-1] for i in range(len(runs) - 1)]
+        i = gaps.index(min(gaps))
+        runs[i:i + 2] = [runs[i] + list(range(runs[i][-1] + 1, runs[i + 1][0])) + runs[i + 1]]
+    glyphs = []
+    for run in runs:
+        points = [(x, y) for x, y in dark if run[0] <= x <= run[-1]]
+        y0 = min(y for _, y in points)
+        glyphs.append(frozenset((x - run[0], y - y0) for x, y in points))
+    return glyphs
+
+
+def check_scores(shot, origin):
+    """The six cells show two digits each, drawn exactly alike where the numbers are equal
+    (24 24, 16 16) and differently where they differ: the pattern of 18 12 24 24 16 16. The
+    window tests check the numbers themselves through Qt; this checks what reaches the
+    screen."""
+    cells = [glyphs_in_cell(shot, origin, row) for row in range(1, 7)]
+    check(all(len(c) == 2 for c in cells),
+          "every score cell shows two digits (%s)" % [len(c) for c in cells])
+    wrong = []
+    for i in range(6):
+        for j in range(i + 1, 6):
+            if (cells[i] == cells[j]) != (EXPECTED_SCORES[i] == EXPECTED_SCORES[j]):
+                wrong.append("%d/%d" % (EXPECTED_SCORES[i], EXPECTED_SCORES[j]))
+    check(not wrong, "equal scores look alike and different ones differ, as in %s "
+          "(mismatches: %s)" % (" ".join(map(str, EXPECTED_SCORES)), ", ".join(wrong) or "none"))
+
+
+def main():
+    installer, portable, art, embedded, version = sys.argv[1:6]
+    for tool in ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xclip", "unzip",
+                 "/usr/bin/import", "/usr/bin/convert"):
+        if not shutil.which(tool):
+            print("FAIL %s is not installed" % tool)
+            return 1
+    work = tempfile.mkdtemp(prefix="corvantis-wine-e2e-")
+    session = Session(work)
+    try:
+        pictures = os.path.join(work, "pictures")
+        subprocess.run([art, pictures], check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        made = sorted(os.listdir(pictures))
+        differing = [f for f in made if open(os.path.join(pictures, f), "rb").read() !=
+                     open(os.path.join(embedded, f), "rb").read()]
+        check(len(made) >= 25 and not differing, "the Windows build embeds the %d pictures of "
+              "the build machine's generator byte for byte (differing: %s)" % (len(made), differing))
+        cards = [Image.card(os.path.join(pictures, "card-%02d.gif" % k)) for k in range(20)]
+
+        session.start_display()
+
+        def start_program(exe):
+            """Starts exe; returns its main window's X id and the client area's origin."""
+            session.program = subprocess.Popen(["wine", exe], cwd=work, env=session.env)
+            window = session.wait_for("the main window",
+                                      lambda: session.windows("^Corvantis$"), 60)[0]
+            x, y, width, height = session.geometry(window)
+            check((width, height) == CLIENT,
+                  "the window's client area is %dx%d (%dx%d)" % (CLIENT + (width, height)))
+            return window, (x, y)
+
+        def mismatches(shot, origin, arrangement):
+            return [card_mismatch(shot, (origin[0] + card_origin(s)[0],
+                                         origin[1] + card_origin(s)[1]), cards[item])
+                    for s, item in enumerate(arrangement)]
+
+        def shows(origin, arrangement, timeout):
+            """The first screenshot within timeout whose slot 0 shows arrangement[0]."""
+            try:
+                return session.wait_for("the cards", lambda: (lambda s: s if mismatches(
+                    s, origin, arrangement)[0] == 0 else None)(session.screenshot()), timeout)
+            except RuntimeError:
+                return session.screenshot()
+
+        start = list(range(20))
+
+        # The portable zip, unpacked into an empty prefix: it must run with what it holds.
+        started = time.time()
+        session.start_wine("zip-prefix")
+        print("Wine prefix ready in %.1f s" % (time.time() - started), flush=True)
+        unpacked = os.path.join(work, "unpacked")
+        subprocess.run(["unzip", "-q", portable, "-d", unpacked], check=True)
+        exes = [os.path.join(d, f) for d, _, fs in os.walk(unpacked) for f in fs
+                if f == "corvantis.exe"]
+        check(len(exes) == 1, "the zip holds corvantis.exe")
+        window, origin = start_program(exes[0])
+        found = mismatches(shows(origin, start, 30), origin, start)
+        check(found == [0] * 20, "the program from the zip shows all 20 cards (differing "
+              "pixels per slot: %s)" % found)
+        session.program.kill()
+
+        # The installer, into another empty prefix.
+        session.start_wine("prefix")
+
+        # Silent install into Program Files, with a Start-menu shortcut and an uninstaller
+        # entry that names the publisher and the version.
+        session.run("wine", installer, "/S", timeout=300)
+        drive_c = os.path.join(session.env["WINEPREFIX"], "drive_c")
+        app = os.path.join(drive_c, "Program Files", "Corvantis")
+        check(os.path.isfile(os.path.join(app, "corvantis.exe")),
+              "the installer put corvantis.exe under Program Files\\Corvantis")
+        shortcuts = [os.path.join(d, f) for d, _, fs in os.walk(drive_c) for f in fs
+                     if f == "Corvantis.lnk" and "Start Menu" in d]
+        check(len(shortcuts) == 1, "one Start-menu shortcut named Corvantis (%s)" % shortcuts)
+        key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvantis"
+        entry = session.run("wine", "reg", "query", key, check_rc=False)
+        check("DisplayVersion" in entry and version in entry and "Publisher" in entry and
+              "Corvantis" in entry and "UninstallString" in entry,
+              "Add/Remove Programs lists Corvantis with its publisher and version %s" % version)
+
+        # The installed program, from its own folder, with nothing else on the DLL path.
+        window, origin = start_program(os.path.join(app, "corvantis.exe"))
+        found = mismatches(shows(origin, start, 30), origin, start)
+        check(found == [0] * 20, "all 20 cards show the build's pictures pixel for pixel "
+              "(differing pixels per slot: %s)" % found)
+
+        # A real drag of slot 0 onto slot 14, in small steps as a hand would move.
+        source = (origin[0] + card_origin(0)[0] + 64, origin[1] + card_origin(0)[1] + 51)
+        target = (origin[0] + card_origin(14)[0] + 40, origin[1] + card_origin(14)[1] + 30)
+        steps = ["mousemove", source[0], source[1], "sleep", "0.2", "mousedown", "1"]
+        for step in range(1, 11):
+            steps += ["sleep", "0.05", "mousemove",
+                      source[0] + (target[0] - source[0]) * step // 10,
+                      source[1] + (target[1] - source[1]) * step // 10]
+        steps += ["sleep", "0.2", "mouseup", "1"]
+        session.xdotool(*steps)
+        swapped = list(range(20))
+        swapped[0], swapped[14] = 14, 0
+        found = mismatches(shows(origin, swapped, 15), origin, swapped)
+        check(found == [0] * 20,
+              "the drag exchanged exactly slots 0 and 14 (differing pixels per slot: %s)" % found)
+
+        # 计算职业倾向分值: the scores appear and the advice box of 他人认同 opens.
+        session.click((origin[0] + COUNT_BUTTON[0], origin[1] + COUNT_BUTTON[1]))
+        session.wait_for("the advice box", lambda: len(session.windows("^Corvantis$")) == 2, 15)
+        time.sleep(0.5)
+        check_scores(session.screenshot(), origin)
+        # A Windows message box copies its caption and text with Ctrl+C; Wine hands the
+        # clipboard to X.
+        box = [w for w in session.windows("^Corvantis$") if w != window][0]
+        # No window manager: focus the box directly (it normally has the focus already).
+        session.run("xdotool", "windowfocus", box, check_rc=False)
+        session.xdotool("key", "ctrl+c")
+        copied = session.wait_for("the copied advice", lambda: session.run(
+            "xclip", "-o", "-selection", "clipboard", check_rc=False, timeout=10), 10)
+        check(ADVICE_START in copied and "Corvantis" in copied,
+              "the advice box, titled Corvantis, gives the advice of 他人认同")
+        session.xdotool("key", "Return")
+        session.wait_for("the advice box to close",
+                         lambda: len(session.windows("^Corvantis$")) == 1, 10)
+
+        # The About window's web link goes through shell32's ShellExecuteA.
+        session.click((origin[0] + ABOUT_BUTTON[0], origin[1] + ABOUT_BUTTON[1]))
+        about = session.wait_for("the About window",
+                                 lambda: session.windows("^关于 Corvantis$"), 15)[0]
+        # Without a window manager Wine draws this dialog's frame inside its X window: the
+        # client area sits one border in from the sides and the bottom.
+        ax, ay, width, height = session.geometry(about)
+        border = (width - ABOUT_CLIENT[0]) // 2
+        client = (ax + border, ay + height - border - ABOUT_CLIENT[1])
+        time.sleep(1)  # mapped is not yet painted and taking input
+        session.click((client[0] + WEB_LINK[0], client[1] + WEB_LINK[1]))
+        opened = session.wait_for("the web link", lambda: os.path.exists(
+            session.opened_log()) and open(session.opened_log()).read(), 30)
+        time.sleep(2)  # a second request, if the click sent one, would arrive by now
+        opened = open(session.opened_log()).read()
+        check(opened.split() in ([MAKER_URL], [MAKER_URL + "/"]),
+              "the web link reached the desktop's opener with %s (%r)" % (MAKER_URL, opened))
+
+        # Uninstall: the program goes, and so do its shortcut and its entry.
+        session.program.kill()
+        session.run("wineserver", "-k", check_rc=False)
+        session.run("wine", os.path.join(app, "Uninstall.exe"), "/S", timeout=120)
+        # The uninstaller runs from a copy of itself and returns at once.
+        try:
+            session.wait_for("the uninstaller", lambda: not os.path.exists(app), 60)
+        except RuntimeError:
+            pass
+        check(not os.path.exists(os.path.join(app, "corvantis.exe")),
+              "the uninstaller removed the program")
+        check(not any(os.path.exists(s) for s in shortcuts), "the uninstaller removed the shortcut")
+        entry = session.run("wine", "reg", "query", key, check_rc=False)
+        check("DisplayVersion" not in entry, "the uninstaller removed its Add/Remove entry")
+    except Exception as error:  # a step that could not go on counts as a failure
+        check(False, str(error))
+    finally:
+        session.stop()
+        shutil.rmtree(work, ignore_errors=True)
+
+    print("%d check(s) failed" % len(failures) if failures else "all checks passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
