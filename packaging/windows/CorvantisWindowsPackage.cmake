@@ -4,9 +4,7 @@
 #   cmake --build <build> --target package
 # writes corvantis-<version>-win64.zip and corvantis-<version>-win64.exe.
 
-# A GUI program: no console window opens beside it.
-set_target_properties(corvantis PROPERTIES WIN32_EXECUTABLE ON)
-install(TARGETS corvantis RUNTIME DESTINATION .)
+# corvantis.exe itself is installed by app/, into the top of the folder.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
 # The Qt libraries and the plugins Qt loads by name: the Windows platform, the three picture
