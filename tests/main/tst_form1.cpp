@@ -82,15 +82,13 @@ void tst_Form1::verifyCardsShowBoard() const
         const Int16 item = f.form->state().Board.SlotItem[s];
         QCOMPARE(f.card(s)->picture().source, Form1Fixture::cardPath(item));
         QCOMPARE(f.card(s)->accessibleName(), QString::fromUtf8(ItemStatement(item)));
-        QCOMPARE(f.card(s)->accessibleDescription(),
-                 QString::fromUtf8(ColumnHeading(s / 4)));
+        QCOMPARE(f.card(s)->accessibleDescription(), QString::fromUtf8(ColumnHeading(s / 4)));
         // What a screen reader reads: a picture, named by its statement.
         QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));
         QVERIFY(card);
         QCOMPARE(card->role(), QAccessible::Graphic);
         QCOMPARE(card->text(QAccessible::Name), QString::fromUtf8(ItemStatement(item)));
-        QCOMPARE(card->text(QAccessible::Description),
-                 QString::fromUtf8(ColumnHeading(s / 4)));
+        QCOMPARE(card->text(QAccessible::Description), QString::fromUtf8(ColumnHeading(s / 4)));
     }
 }
 

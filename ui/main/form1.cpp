@@ -54,8 +54,7 @@ void Form1::describeCard(Int16 slot, Int16 item)
 {
     ImageBox *card = Image1(slot);
     card->setAccessibleName(QString::fromUtf8(ItemStatement(item)));
-    card->setAccessibleDescription(
-        QString::fromUtf8(ColumnHeading(ColumnOfSlot(slot))));
+    card->setAccessibleDescription(QString::fromUtf8(ColumnHeading(ColumnOfSlot(slot))));
 }
 
 void Form1::Image1_DragOver(Int16 index, ImageBox *, QPoint, DragState)
