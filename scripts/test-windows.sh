@@ -21,12 +21,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-number=111
-while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
-export DISPLAY=":$number"
+source "$root/tests/support/xvfb.sh"
+start_xvfb "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 
 # One fresh prefix for all the test executables; they find Qt's and the compiler's DLLs
 # through WINEPATH, as the installed program finds its own beside it.

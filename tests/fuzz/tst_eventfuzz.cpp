@@ -10,31 +10,15 @@
 // prints the seed and the step.
 #include "form1fixture.h"
 #include "testmain.h"
+#include "urlrecorder.h"
 #include "windowmouse.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QtTest>
 
 using namespace corvantis;
-
-namespace {
-
-// Swallows the About window's links so that no browser or mail program starts.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &) { ++opened; }
-
-public:
-    int opened = 0;
-};
-
-} // namespace
 
 class tst_EventFuzz : public QObject
 {
@@ -56,7 +40,8 @@ private:
 
     Form1Fixture f;
     QRandomGenerator random;
-    UrlSink urls;
+    // Swallows the About window's links so that no browser or mail program starts.
+    UrlRecorder urls;
     bool leftDown = false;
     // The last step released the button over an information window.
     bool releasedCovered = false;
@@ -67,8 +52,6 @@ private:
 
 void tst_EventFuzz::initTestCase()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &urls, "open");
     // Every advice box, however it was opened: while it is open, input to the main window
     // changes nothing.
     runtime::MessageBox::SetAnswererForTests([this](QMessageBox *box) {
@@ -92,8 +75,6 @@ void tst_EventFuzz::cleanupTestCase()
         w->close();
     f.close();
     AnswerUnexpectedBoxes();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 }
 
 QList<int> tst_EventFuzz::board() const
@@ -243,7 +224,7 @@ void tst_EventFuzz::randomMouseInput()
     QCOMPARE(blockedChanges, 0);
     qInfo("seed %u: %d events, %d swaps, %d advice boxes, %d link requests, %d releases over "
           "information windows",
-          seed, events, swaps, boxesAnswered, urls.opened, coveredReleases);
+          seed, events, swaps, boxesAnswered, int(urls.urls.size()), coveredReleases);
     // The sequence must really exercise the window, not just miss it.
     QVERIFY(swaps > events / 100);
     QVERIFY(boxesAnswered > 0);

@@ -76,30 +76,8 @@ check_tree "$root/usr" "$id"
 [ "$status" -eq 0 ] || exit 1
 
 # --- start the unpacked program ------------------------------------------------------------
-# An X server of our own on the first free display from :150 up; -displayfd reports the
-# number once the server accepts connections, and a server that lost a race for the
-# number exits, so the next one is tried.
-display=""
-for n in $(seq 150 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  : >"$scratch/display"
-  Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
-    >"$scratch/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -s "$scratch/display" ]; then
-    display=$(tr -d '[:space:]' <"$scratch/display")
-    break
-  fi
-  stop "$xvfb_pid"
-  xvfb_pid=""
-done
-[ -n "$display" ] || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$scratch" || { fail "Xvfb did not start"; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 "$root/usr/bin/corvantis" >"$scratch/app.log" 2>&1 &
@@ -112,7 +90,7 @@ if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvantis$
   exit 1
 fi
 eval "$(xdotool getwindowgeometry --shell "$window")"
-echo "main window $WIDTH x $HEIGHT at $X,$Y on display :$display"
+echo "main window $WIDTH x $HEIGHT at $X,$Y on display $DISPLAY"
 [ "$WIDTH" -gt "$probe_x" ] && [ "$HEIGHT" -gt "$probe_y" ] \
   || { fail "window too small for the probe at $probe_x,$probe_y"; exit 1; }
 

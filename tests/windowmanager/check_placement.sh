@@ -19,16 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
-  >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.1
-done
-[ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "FAIL: no Xvfb" >&2; exit 1; }
-export DISPLAY=:$(tr -d '[:space:]' <"$scratch/display")
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$scratch" || { echo "FAIL: no Xvfb" >&2; exit 1; }
+pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &

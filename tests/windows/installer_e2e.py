@@ -20,6 +20,7 @@ choose a font engine for a test run).
 """
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -70,19 +71,20 @@ class Session:
         return done.stdout if capture else ""
 
     def start_display(self):
-        number = 101
-        while os.path.exists("/tmp/.X%d-lock" % number) or \
-                os.path.exists("/tmp/.X11-unix/X%d" % number):
-            number += 1
+        """Xvfb on a display it finds free; -displayfd reports the number only once the
+        server accepts clients, so nothing connects too early."""
+        read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", ":%d" % number, "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.time() + 10
-        while not os.path.exists("/tmp/.X11-unix/X%d" % number):
-            if time.time() > deadline:
-                raise RuntimeError("Xvfb did not start")
-            time.sleep(0.1)
-        self.env["DISPLAY"] = ":%d" % number
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as reported:
+            ready, _, _ = select.select([reported], [], [], 10)
+            number = reported.readline().strip() if ready else ""
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
 
     def start_wine(self, prefix):
         """Boots a new, empty Wine prefix; the Wine processes of the last one end first."""
