@@ -2,6 +2,7 @@
 // clicks them, and Module1's shell call.
 #include "forminstance.h"
 #include "frmabout.h"
+#include "imagebox.h"
 #include "label.h"
 #include "module1.h"
 #include "testmain.h"
@@ -234,6 +235,8 @@ void tst_FrmAbout::links_data()
                                        << "click" << 0;
     QTest::newRow("logo is no link") << "picIcon"
                                      << "click" << 0;
+    QTest::newRow("logo dragged onto a link") << "picIcon"
+                                              << "drag onto Label2" << 0;
 }
 
 void tst_FrmAbout::links()
@@ -258,6 +261,15 @@ void tst_FrmAbout::links()
         QTest::mouseClick(window, Qt::LeftButton, {}, onText);
     } else if (gesture == QLatin1String("double-click")) {
         QTest::mouseDClick(window, Qt::LeftButton, {}, onText);
+    } else if (gesture == QLatin1String("drag onto Label2")) {
+        // A pressed control keeps the mouse: the release over the link is no click on it.
+        // The logo never drags: no drag feedback follows the pointer.
+        const QPoint onLink = testmouse::CentreOf(label("Label2"));
+        QTest::mousePress(window, Qt::LeftButton, {}, onText);
+        QTest::mouseMove(window, onLink);
+        QVERIFY(!about->findChild<QWidget *>(QStringLiteral("DragFeedback")));
+        QVERIFY(!qobject_cast<runtime::ImageBox *>(control)->isDragging());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, onLink);
     } else {
         // Right of the text, inside the label's box.
         auto *l = static_cast<Label *>(control);
@@ -313,21 +325,28 @@ void tst_FrmAbout::linkWithoutDesktopHandler()
 
 void tst_FrmAbout::shellExecute_data()
 {
+    // error: 0 when the desktop takes the request (the call answers above 32), otherwise
+    // the exact code: 2 for no usable file, 31 for no program that opens it.
     QTest::addColumn<QByteArray>("operation");
     QTest::addColumn<bool>("nullOperation");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("error");
     QTest::newRow("open web") << QByteArray("open") << false << "http://www.corvantis.example.com"
-                              << true;
+                              << 0;
     QTest::newRow("open mail") << QByteArray("open") << false
-                               << "mailto:studio@corvantis.example.com" << true;
-    QTest::newRow("default verb") << QByteArray() << true << "http://corvantis.example.com" << true;
+                               << "mailto:studio@corvantis.example.com" << 0;
+    QTest::newRow("default verb") << QByteArray() << true << "http://corvantis.example.com" << 0;
+    QTest::newRow("empty verb") << QByteArray("") << false << "http://corvantis.example.com" << 0;
     QTest::newRow("non-ASCII path")
-        << QByteArray("open") << false << "http://corvantis.example.com/关于" << true;
+        << QByteArray("open") << false << "http://corvantis.example.com/关于" << 0;
     QTest::newRow("other verb") << QByteArray("print") << false
-                                << "http://www.corvantis.example.com" << false;
-    QTest::newRow("no file") << QByteArray("open") << false << "" << false;
-    QTest::newRow("not an address") << QByteArray("open") << false << "just words" << false;
+                                << "http://www.corvantis.example.com" << 31;
+    QTest::newRow("no file") << QByteArray("open") << false << "" << 2;
+    QTest::newRow("not an address") << QByteArray("open") << false << "just words" << 2;
+    QTest::newRow("address without a scheme")
+        << QByteArray("open") << false << "www.corvantis.example.com" << 2;
+    QTest::newRow("no program for the scheme")
+        << QByteArray("open") << false << "gopher://corvantis.example.com" << 31;
 }
 
 void tst_FrmAbout::shellExecute()
@@ -335,17 +354,25 @@ void tst_FrmAbout::shellExecute()
     QFETCH(QByteArray, operation);
     QFETCH(bool, nullOperation);
     QFETCH(QString, file);
-    QFETCH(bool, opened);
+    QFETCH(int, error);
 
+    if (QUrl(file).scheme() == QLatin1String("gopher")) {
+        // The recorder takes web and mail addresses only: this one reaches the platform.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("would ask the desktop's real opener");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*openUrl.*")));
+    }
     UrlRecorder recorder;
     const QByteArray narrow = file.toLocal8Bit();
     const int result = ShellExecuteA(about->hWnd(), nullOperation ? nullptr : operation.constData(),
                                      narrow.constData(), "", "", kSwShow);
-    QCOMPARE(result > 32, opened);
-    if (opened)
+    if (error == 0) {
+        QVERIFY2(result > 32, qPrintable(QString::number(result)));
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl(file)});
-    else
+    } else {
+        QCOMPARE(result, error);
         QVERIFY(recorder.urls.isEmpty());
+    }
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_FrmAbout)

@@ -208,13 +208,16 @@ void tst_InfoWindows::startUpPosition_data()
     // The screen is 1280 x 1024 with no frames; the main window's stand-in is 987 x 599 and
     // starts centred at 146, 212. Centred means centre pixel over centre pixel: a span of n
     // pixels from a has its centre at a + (n - 1) / 2, rounded down. A window that would
-    // leave the screen is pushed back so that its right and bottom edges meet the screen's.
+    // leave the screen is pushed back so that its edges meet the screen's.
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("withMainWindow");
     QTest::addColumn<QPoint>("mainMovedBy");
     QTest::addColumn<QRect>("expected");
     const QPoint moved(-120, 60);     // main window at 26, 272; centre pixel 519, 571
     const QPoint offScreen(900, 700); // main window at 1046, 912; centre pixel 1539, 1211
+    const QPoint offLeft(-900, 0);    // main window at -754, 212; centre pixel -261, 511
+    const QPoint offTop(0, -700);     // main window at 146, -488; centre pixel 639, -189
+    const QPoint offTopLeft(-900, -700);
 
     // 600 x 626: centre pixel at 299, 312 from its corner.
     QTest::newRow("FrmJiazhiguan, no main window")
@@ -223,6 +226,8 @@ void tst_InfoWindows::startUpPosition_data()
         << "FrmJiazhiguan" << true << moved << QRect(220, 259, 600, 626);
     QTest::newRow("FrmJiazhiguan, main window partly off the screen")
         << "FrmJiazhiguan" << true << offScreen << QRect(680, 398, 600, 626);
+    QTest::newRow("FrmJiazhiguan, main window partly off the left")
+        << "FrmJiazhiguan" << true << offLeft << QRect(0, 199, 600, 626);
     // 500 x 426: centre pixel at 249, 212.
     QTest::newRow("FrmNotice, no main window")
         << "FrmNotice" << false << QPoint() << QRect(390, 299, 500, 426);
@@ -230,6 +235,8 @@ void tst_InfoWindows::startUpPosition_data()
         << "FrmNotice" << true << moved << QRect(270, 359, 500, 426);
     QTest::newRow("FrmNotice, main window partly off the screen")
         << "FrmNotice" << true << offScreen << QRect(780, 598, 500, 426);
+    QTest::newRow("FrmNotice, main window partly off the top")
+        << "FrmNotice" << true << offTop << QRect(390, 0, 500, 426);
     // 576 x 265: centre pixel at 287, 132.
     QTest::newRow("frmAbout, no main window")
         << "frmAbout" << false << QPoint() << QRect(352, 379, 576, 265);
@@ -237,6 +244,8 @@ void tst_InfoWindows::startUpPosition_data()
         << "frmAbout" << true << moved << QRect(232, 439, 576, 265);
     QTest::newRow("frmAbout, main window partly off the screen")
         << "frmAbout" << true << offScreen << QRect(704, 759, 576, 265);
+    QTest::newRow("frmAbout, main window partly off the left and the top")
+        << "frmAbout" << true << offTopLeft << QRect(0, 0, 576, 265);
 }
 
 void tst_InfoWindows::startUpPosition()

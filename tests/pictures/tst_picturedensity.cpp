@@ -1,7 +1,9 @@
 // The pictures as the windows draw them at a device pixel ratio (QT_SCALE_FACTOR, set per
 // test run to 1, 1.5 or 2): at 1 pixel for pixel the embedded picture, at 2 pixel for pixel
 // its @2x version, in between the @2x version scaled down. The @2x version is decoded only
-// once a screen of ratio above 1 draws the picture.
+// once a screen of ratio above 1 draws the picture. One run at 2 also sets
+// QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING, so that Qt does not take the ratio from the "@2x"
+// in the file name: the pictures must still cover their logical size.
 
 #include "form.h"
 #include "imagebox.h"
@@ -81,6 +83,8 @@ private slots:
     void drawnFromTheMatchingPicture_data();
     void drawnFromTheMatchingPicture();
     void missingDoubledVersionFallsBack();
+    void undecodableDoubledVersionFallsBack_data();
+    void undecodableDoubledVersionFallsBack();
 };
 
 void TestPictureDensity::drawnFromTheMatchingPicture_data()
@@ -107,6 +111,8 @@ void TestPictureDensity::drawnFromTheMatchingPicture()
     const QImage doubled = argb(QImage(doubledPath(path)));
     QVERIFY(!single.isNull());
     QCOMPARE(doubled.size(), 2 * single.size());
+    const bool ratioFromName = !qEnvironmentVariableIsSet("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING");
+    QCOMPARE(doubled.devicePixelRatio(), ratioFromName ? 2.0 : 1.0);
 
     std::unique_ptr<QWidget> widget;
     const runtime::Picture *picture = nullptr;
@@ -155,6 +161,40 @@ void TestPictureDensity::missingDoubledVersionFallsBack()
     QCOMPARE(drawn.cacheKey(), icon.pixmap.cacheKey());
     QVERIFY_THROWS_EXCEPTION(runtime::PictureLoadError,
                              runtime::LoadPicture(QStringLiteral(":/corvantis/no-such.gif")));
+}
+
+void TestPictureDensity::undecodableDoubledVersionFallsBack_data()
+{
+    QTest::addColumn<QByteArray>("doubledBytes");
+    QTest::newRow("not a picture") << QByteArray("not a picture\n");
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestPictureDensity::undecodableDoubledVersionFallsBack()
+{
+    // A picture file with a broken @2x file beside it: every ratio draws the picture
+    // itself, and the broken file is reported once, at the first draw that wants it.
+    QFETCH(QByteArray, doubledBytes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("picture.png"));
+    QImage single(8, 6, QImage::Format_RGB32);
+    single.fill(Qt::darkCyan);
+    QVERIFY(single.save(path));
+    QFile doubledFile(doubledPath(path));
+    QVERIFY(doubledFile.open(QIODevice::WriteOnly));
+    QCOMPARE(doubledFile.write(doubledBytes), doubledBytes.size());
+    doubledFile.close();
+
+    const runtime::Picture picture = runtime::LoadPicture(path);
+    QCOMPARE(picture.pixmap.size(), single.size());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(QStringLiteral("cannot decode %1; drawing %2").arg(doubledPath(path), path)));
+    QCOMPARE(picture.forDevicePixelRatio(1).cacheKey(), picture.pixmap.cacheKey());
+    for (const qreal ratio : {2.0, 1.5, 2.0})
+        QCOMPARE(picture.forDevicePixelRatio(ratio).cacheKey(), picture.pixmap.cacheKey());
 }
 
 QTEST_MAIN(TestPictureDensity)

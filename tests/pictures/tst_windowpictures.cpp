@@ -89,6 +89,7 @@ void TestWindowPictures::jpegFrames_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("dpi");
     const struct
     {
         const char *path;
@@ -98,21 +99,28 @@ void TestWindowPictures::jpegFrames_data()
                     {pictures::kNoticePage, {500, 425}},
                     {pictures::kAboutLogo, {100, 92}}};
     for (const auto &picture : pictures) {
-        QTest::newRow(picture.path) << QString(picture.path) << picture.size;
-        QTest::addRow("%s@2x", picture.path) << doubledPath(picture.path) << 2 * picture.size;
+        QTest::newRow(picture.path) << QString(picture.path) << picture.size << 96;
+        QTest::addRow("%s@2x", picture.path)
+            << doubledPath(picture.path) << 2 * picture.size << 192;
     }
 }
 
 void TestWindowPictures::jpegFrames()
 {
-    // A baseline frame of the picture's size with three colour components, each sampled
-    // at every pixel: no component is subsampled, so thin lines keep their colour.
+    // A JFIF header giving the pixel density in dots per inch, doubled with the pixels; then
+    // a baseline frame of the picture's size with three colour components, each sampled at
+    // every pixel: no component is subsampled, so thin lines keep their colour.
     QFETCH(QString, path);
     QFETCH(QSize, size);
+    QFETCH(int, dpi);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray jpeg = file.readAll();
-    QVERIFY(jpeg.startsWith("\xFF\xD8"));
+    QVERIFY(jpeg.startsWith("\xFF\xD8\xFF\xE0"));
+    QCOMPARE(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
+    QCOMPARE(quint8(jpeg[13]), quint8(1)); // density unit: dots per inch
+    QCOMPARE(be16(jpeg, 14), dpi);
+    QCOMPARE(be16(jpeg, 16), dpi);
     int at = 2;
     while (at + 4 <= jpeg.size() && quint8(jpeg[at]) == 0xFF && quint8(jpeg[at + 1]) != 0xC0) {
         QVERIFY2(quint8(jpeg[at + 1]) != 0xDA, "image data before a baseline frame header");

@@ -1,6 +1,8 @@
 #pragma once
 // A small window for the runtime tests: three draggable images, a manual image, a hidden
-// image, a label and a button; every event it receives is written to a log.
+// image, a label and a button; every event it receives is written to a log. A DragOver
+// handler can end the drag the way a program might: it hides the window once it has
+// logged hideAfter.
 
 #include "controlarray.h"
 #include "events.h"
@@ -78,6 +80,7 @@ public:
     corvantis::runtime::Label *label = nullptr;
     corvantis::runtime::CommandButton *button = nullptr;
     QStringList log;
+    QString hideAfter; // a log line, e.g. "over 0 leave from Img_0"; empty: never hide
     int loads = 0;
     static inline bool failLoad = false;
 
@@ -90,6 +93,8 @@ private:
                    .arg(i)
                    .arg(QLatin1String(names[int(state)]))
                    .arg(source->objectName());
+        if (!hideAfter.isEmpty() && log.last() == hideAfter)
+            hide();
     }
     void onDragDrop(corvantis::Int16 i, corvantis::runtime::ImageBox *source, QPoint)
     {

@@ -1,5 +1,6 @@
 // Automatic drag through real mouse sequences: which events the images raise, in which
-// order, and how a drag ends when the release never comes.
+// order, how a drag ends when the release never comes or a handler ends it, and which
+// buttons and images take part.
 #include "testform.h"
 #include "windowmouse.h"
 
@@ -22,6 +23,10 @@ private slots:
     void feedbackFollowsThePointer();
     void dragEndsWithoutRelease_data();
     void dragEndsWithoutRelease();
+    void handlerEndsTheDrag_data();
+    void handlerEndsTheDrag();
+    void otherButtonReleasedDuringDrag_data();
+    void otherButtonReleasedDuringDrag();
 
 private:
     // A named spot of the form: a control's centre, "background" or "outside".
@@ -98,6 +103,8 @@ void tst_AutomaticDrag::gesture_data()
         << "Img_0" << QStringList{"Img_0+"} << "above"
         << QStringList{"over 0 enter from Img_0", "over 0 over from Img_0",
                        "over 0 leave from Img_0", "ended 0 not dropped"};
+    QTest::newRow("manual image pressed and moved across the others")
+        << "Manual" << QStringList{"Img_1", "Img_2"} << "Img_0" << QStringList{};
 }
 
 void tst_AutomaticDrag::gesture()
@@ -176,6 +183,76 @@ void tst_AutomaticDrag::dragEndsWithoutRelease()
         Release(form, spot("Img_1"));
     QCOMPARE(form->log.size(), events);
     QVERIFY(form->log.filter(QRegularExpression("^drop")).isEmpty());
+}
+
+void tst_AutomaticDrag::handlerEndsTheDrag_data()
+{
+    QTest::addColumn<QString>("hideAfter");
+    QTest::addColumn<QStringList>("via");
+    QTest::addColumn<QStringList>("expected");
+    // Every row drags Img_0 through via to Img_2 and releases there.
+    QTest::newRow("leave of the dragged image")
+        << "over 0 leave from Img_0" << QStringList{"Img_1"}
+        << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0", "ended 0 not dropped"};
+    QTest::newRow("leave of another image")
+        << "over 1 leave from Img_0" << QStringList{"Img_1"}
+        << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0",
+                       "over 1 enter from Img_0", "over 1 leave from Img_0", "ended 0 not dropped"};
+    QTest::newRow("enter on another image")
+        << "over 1 enter from Img_0" << QStringList{"Img_1", "Img_1+"}
+        << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0",
+                       "over 1 enter from Img_0", "ended 0 not dropped"};
+}
+
+void tst_AutomaticDrag::handlerEndsTheDrag()
+{
+    QFETCH(QString, hideAfter);
+    QFETCH(QStringList, via);
+    QFETCH(QStringList, expected);
+
+    // The handler hides the window in the middle of a move: that move raises nothing more,
+    // and neither do the later moves and the release.
+    form->hideAfter = hideAfter;
+    QList<QPoint> points;
+    for (const QString &v : via)
+        points << spot(v);
+    Drag(form, spot("Img_0"), points, spot("Img_2"));
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->log, expected);
+    QVERIFY(!form->images(0)->isDragging());
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
+}
+
+void tst_AutomaticDrag::otherButtonReleasedDuringDrag_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("releasedAt");
+    QTest::newRow("right button, over another image") << Qt::RightButton << "Img_1";
+    QTest::newRow("right button, over the dragged image") << Qt::RightButton << "Img_0+";
+    QTest::newRow("right button, on the background") << Qt::RightButton << "background";
+    QTest::newRow("middle button, over another image") << Qt::MiddleButton << "Img_1";
+}
+
+void tst_AutomaticDrag::otherButtonReleasedDuringDrag()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, releasedAt);
+
+    // The other button was already down when the left press started the drag; its release
+    // neither drops nor ends the drag. The left release does.
+    Press(form, spot("Img_0"), button);
+    Press(form, spot("Img_0"));
+    QVERIFY(form->images(0)->isDragging());
+    Move(form, spot(releasedAt));
+    Release(form, spot(releasedAt), button);
+    QVERIFY(form->images(0)->isDragging());
+    QVERIFY(form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
+    QVERIFY(form->log.filter(QRegularExpression("^(drop|ended)")).isEmpty());
+    Move(form, spot("Img_2"));
+    Release(form, spot("Img_2"));
+    QCOMPARE(form->log.filter(QRegularExpression("^(drop|ended)")),
+             (QStringList{"drop 2 from Img_0", "ended 0 dropped"}));
+    QVERIFY(!form->images(0)->isDragging());
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_AutomaticDrag)
