@@ -1,17 +1,16 @@
 #include "accessibleroles.h"
 
 #include "imagebox.h"
-
-#include <QAccessibleWidget>
+#include "imageboxaccessible.h"
 
 namespace corvantis::runtime {
 
 namespace {
 
-QAccessibleInterface *ImageBoxAccessible(const QString &, QObject *object)
+QAccessibleInterface *ImageBoxFactory(const QString &, QObject *object)
 {
     if (auto *image = qobject_cast<ImageBox *>(object))
-        return new QAccessibleWidget(image, QAccessible::Graphic);
+        return new ImageBoxAccessible(image);
     return nullptr;
 }
 
@@ -19,7 +18,7 @@ QAccessibleInterface *ImageBoxAccessible(const QString &, QObject *object)
 
 void InstallAccessibleRoles()
 {
-    QAccessible::installFactory(ImageBoxAccessible);
+    QAccessible::installFactory(ImageBoxFactory);
 }
 
 } // namespace corvantis::runtime
