@@ -542,6 +542,10 @@ void tst_Form1::outlineContrast()
 
 void tst_Form1::actionsOffered()
 {
+    // The window is announced as a window, by its title.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Corvantis"));
     const QString press = QAccessibleActionInterface::pressAction();
     for (int s = 0; s < 20; ++s) {
         QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));

@@ -1,16 +1,23 @@
 #include "accessibleroles.h"
 
+#include "form.h"
 #include "imagebox.h"
 #include "imageboxaccessible.h"
+
+#include <QAccessibleWidget>
 
 namespace corvantis::runtime {
 
 namespace {
 
-QAccessibleInterface *ImageBoxFactory(const QString &, QObject *object)
+QAccessibleInterface *RuntimeFactory(const QString &, QObject *object)
 {
     if (auto *image = qobject_cast<ImageBox *>(object))
         return new ImageBoxAccessible(image);
+    // A window, not a plain client area: Qt's bridges announce a window's activation
+    // and its title only for this role.
+    if (auto *form = qobject_cast<Form *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 
@@ -18,7 +25,7 @@ QAccessibleInterface *ImageBoxFactory(const QString &, QObject *object)
 
 void InstallAccessibleRoles()
 {
-    QAccessible::installFactory(ImageBoxFactory);
+    QAccessible::installFactory(RuntimeFactory);
 }
 
 } // namespace corvantis::runtime
