@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libgif-dev libjpeg62-turbo-dev icoutils fonts-dejavu-core
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream appstream-compose dpkg-dev file
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
 missing=()

@@ -1,18 +1,23 @@
 // A long seeded random sequence of real mouse events through the live main window:
 // presses, moves and releases anywhere in and outside it, interrupted drags, double
 // clicks, the four buttons (answering the advice box) and the information windows
-// opening and closing over the cards. After every event the board must still be a
-// permutation shown by the cards, one event may change at most two cards, a release over
-// an information window changes none, and once the button is up no drag may be left
-// running or the tracking disarmed.
+// opening and closing over the cards, mixed with the cards' accessible press action as
+// assistive tools invoke it. After every event the board must still be a permutation
+// shown by the cards, one event may change at most two cards, a release over an
+// information window changes none, and once the button is up no drag may be left
+// running or the tracking disarmed. At most one card is chosen, never while a mouse drag
+// runs, and a card is outlined on screen and selected for assistive tools exactly while
+// it is chosen.
 //
 // CORVANTIS_FUZZ_SEED and CORVANTIS_FUZZ_EVENTS replay or lengthen a run; a failure
 // prints the seed and the step.
+#include "accessibledrag.h"
 #include "form1fixture.h"
 #include "testmain.h"
 #include "urlrecorder.h"
 #include "windowmouse.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -33,6 +38,7 @@ private:
     QPoint randomPoint();
     void step();
     QString checkInvariants(const QList<int> &before) const;
+    QString checkChoice() const;
     QList<int> board() const;
     QList<QWidget *> infoWindows() const;
     // True when an information window covers the point of Form1.
@@ -48,6 +54,10 @@ private:
     int coveredReleases = 0;
     int boxesAnswered = 0;
     int blockedChanges = 0;
+    // The last step was a press action; counts of them, and of the exchanges they made.
+    bool pressedAction = false;
+    int actions = 0;
+    int actionSwaps = 0;
 };
 
 void tst_EventFuzz::initTestCase()
@@ -60,8 +70,9 @@ void tst_EventFuzz::initTestCase()
             testmouse::Press(f.form, randomPoint());
             testmouse::Move(f.form, randomPoint());
             testmouse::Release(f.form, randomPoint());
+            f.pressAction(random.bounded(20));
         }
-        if (board() != before)
+        if (board() != before || runtime::AccessibleDrag::Chosen())
             ++blockedChanges;
         ++boxesAnswered;
         box->accept();
@@ -128,9 +139,17 @@ QPoint tst_EventFuzz::randomPoint()
 void tst_EventFuzz::step()
 {
     QWidget *window = f.form;
-    const int kind = random.bounded(100);
+    const int kind = random.bounded(112);
     releasedCovered = false;
-    if (kind < 22) {
+    pressedAction = false;
+    if (kind >= 100) {
+        // The press action on a card, now and then on the chosen one again.
+        runtime::ImageBox *chosen = runtime::AccessibleDrag::Chosen();
+        const int slot =
+            chosen && kind >= 109 ? chosen->property("Index").toInt() : random.bounded(20);
+        f.pressAction(slot);
+        pressedAction = true;
+    } else if (kind < 22) {
         // A press; with the button already down this interrupts the running drag.
         testmouse::Press(window, randomPoint());
         leftDown = true;
@@ -197,6 +216,36 @@ QString tst_EventFuzz::checkInvariants(const QList<int> &before) const
         if (f.form->state().DragArmed == 0)
             return QStringLiteral("tracking left disarmed with the button up");
     }
+    return checkChoice();
+}
+
+QString tst_EventFuzz::checkChoice() const
+{
+    const runtime::ImageBox *chosen = runtime::AccessibleDrag::Chosen();
+    if (chosen && chosen->window() != f.form)
+        return QStringLiteral("a card outside the window is chosen");
+    const QImage shot = f.shown();
+    // The drag feedback follows the pointer over the cards; what it covers is not judged.
+    const QWidget *feedback = f.form->findChild<QWidget *>(QStringLiteral("DragFeedback"));
+    const QRect covered = feedback && feedback->isVisible() ? feedback->geometry() : QRect();
+    for (int s = 0; s < 20; ++s) {
+        runtime::ImageBox *card = f.card(s);
+        const bool isChosen = card == chosen;
+        if (card->isChosen() != isChosen)
+            return QStringLiteral("card %1 disagrees about being chosen").arg(s);
+        if (isChosen && card->isDragging())
+            return QStringLiteral("card %1 is chosen while a mouse drag runs").arg(s);
+        if (QAccessible::queryAccessibleInterface(card)->state().selected != isChosen)
+            return QStringLiteral("card %1 tells assistive tools the wrong selection").arg(s);
+        if (covered.intersects(card->geometry()))
+            continue;
+        const QString ring = f.ringOf(shot, s, 7);
+        if (ring != (isChosen ? QLatin1String("outline") : QLatin1String("picture")))
+            return QStringLiteral("card %1 shows %2 around it, chosen: %3")
+                .arg(s)
+                .arg(ring)
+                .arg(isChosen);
+    }
     return QString();
 }
 
@@ -220,15 +269,19 @@ void tst_EventFuzz::randomMouseInput()
                  qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(n).arg(failure)));
         swaps += board() != before;
         coveredReleases += releasedCovered;
+        actions += pressedAction;
+        actionSwaps += pressedAction && board() != before;
     }
     QCOMPARE(blockedChanges, 0);
     qInfo("seed %u: %d events, %d swaps, %d advice boxes, %d link requests, %d releases over "
-          "information windows",
-          seed, events, swaps, boxesAnswered, int(urls.urls.size()), coveredReleases);
+          "information windows, %d press actions making %d swaps",
+          seed, events, swaps, boxesAnswered, int(urls.urls.size()), coveredReleases, actions,
+          actionSwaps);
     // The sequence must really exercise the window, not just miss it.
     QVERIFY(swaps > events / 100);
     QVERIFY(boxesAnswered > 0);
     QVERIFY(coveredReleases > events / 100);
+    QVERIFY(actionSwaps > events / 100);
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_EventFuzz)

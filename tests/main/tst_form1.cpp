@@ -1,10 +1,13 @@
 // Form1 driven through its window: start-up, layout, card drags, scoring and the advice
-// box, keyboard focus and accessibility.
+// box, keyboard focus and accessibility, cards exchanged through their accessible action.
 #include "form1fixture.h"
 
+#include "accessibledrag.h"
+#include "accessibleevents.h"
 #include "catalogue.h"
 #include "form1layout.h"
 #include "testmain.h"
+#include "windowmouse.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -29,6 +32,34 @@ QList<int> BoardAfter(const QList<QPair<int, int>> &swaps)
     return board;
 }
 
+// The contrast ratio of two colours by the WCAG 2 formula, 1 to 21.
+double Contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The first descendant of iface with the role and a name, depth first, or nullptr.
+QAccessibleInterface *Descendant(QAccessibleInterface *iface, QAccessible::Role role)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (child->role() == role && !child->text(QAccessible::Name).isEmpty())
+            return child;
+        if (QAccessibleInterface *found = Descendant(child, role))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_Form1 : public QObject
@@ -49,6 +80,14 @@ private slots:
     void labelsKeepScoresUntilNextClick();
     void adviceBoxBlocksInput();
     void scoreLabelFontAndColour();
+    void cardActions_data();
+    void cardActions();
+    void outlineContrast_data();
+    void outlineContrast();
+    void actionsOffered();
+    void buttonPressActions_data();
+    void buttonPressActions();
+    void adviceThroughAccessibility();
 
 private:
     QList<int> slotItems() const;
@@ -308,11 +347,14 @@ void tst_Form1::adviceBoxBlocksInput()
         f.click("CmdCount");
         f.click("CmdJob");
         QTest::keyClick(f.form->windowHandle(), Qt::Key_Space);
+        f.pressAction(0);
+        f.pressAction(14);
         box->accept();
     });
     f.click("CmdCount");
     QCOMPARE(boxes, 1);
     QCOMPARE(slotItems(), BoardAfter({}));
+    QVERIFY(!runtime::AccessibleDrag::Chosen());
     verifyCardsShowBoard();
     QCOMPARE(f.form->state().DragArmed, Int16(-1));
     // Afterwards the window takes input again.
@@ -330,6 +372,281 @@ void tst_Form1::scoreLabelFontAndColour()
         QVERIFY(!label->autoFillBackground());
         QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+// Steps: "a5" is the press action on slot 5's card, as a screen reader or voice control
+// invokes it; "0>14" a mouse drag (Form1Fixture::drag); "press 5" and "release 9" the two
+// halves of a mouse drag; "count" a click on CmdCount; "close" the user's close of the
+// window, after which the program's next Form1 opens.
+void tst_Form1::cardActions_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("board");
+    QTest::addColumn<int>("chosen"); // the slot of the chosen card, -1 for none
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QStringList>("scores"); // of the last "count"; empty for none
+    QTest::addColumn<int>("advice");         // its top value; -1 for none
+
+    const auto choose = [](int s) {
+        return QStringList{QStringLiteral("Image1_%1:selected").arg(s),
+                           QStringLiteral("Image1_%1:selection+").arg(s)};
+    };
+    const auto release = [](int s) {
+        return QStringList{QStringLiteral("Image1_%1:unselected").arg(s),
+                           QStringLiteral("Image1_%1:selection-").arg(s)};
+    };
+    const auto renamed = [](int a, int b) {
+        return QStringList{QStringLiteral("Image1_%1:name").arg(a),
+                           QStringLiteral("Image1_%1:name").arg(b)};
+    };
+    const QStringList none;
+
+    QTest::newRow("choose 0, then 14: the drag 0 > 14, scored")
+        << QStringList{"a0", "a14", "count"} << BoardAfter({{0, 14}}) << -1
+        << choose(0) + release(0) + renamed(0, 14)
+        << QStringList{"18", "12", "24", "24", "16", "16"} << int(WorkValue::Recognition);
+    QTest::newRow("the mouse drag 0 > 14 renames both cards too")
+        << QStringList{"0>14"} << BoardAfter({{0, 14}}) << -1 << renamed(0, 14) << none << -1;
+    QTest::newRow("choose one card")
+        << QStringList{"a7"} << BoardAfter({}) << 7 << choose(7) << none << -1;
+    QTest::newRow("choose, then the same card again")
+        << QStringList{"a3", "a3"} << BoardAfter({}) << -1 << choose(3) + release(3) << none << -1;
+    QTest::newRow("cleared, then another exchange")
+        << QStringList{"a3", "a3", "a9", "a2"} << BoardAfter({{9, 2}}) << -1
+        << choose(3) + release(3) + choose(9) + release(9) + renamed(9, 2) << none << -1;
+    QTest::newRow("two exchanges in a row")
+        << QStringList{"a19", "a0", "a3", "a16"} << BoardAfter({{19, 0}, {3, 16}}) << -1
+        << choose(19) + release(19) + renamed(19, 0) + choose(3) + release(3) + renamed(3, 16)
+        << none << -1;
+    QTest::newRow("a mouse drag ends the choice")
+        << QStringList{"a0", "5>9", "a14"} << BoardAfter({{5, 9}}) << 14
+        << choose(0) + release(0) + renamed(5, 9) + choose(14) << none << -1;
+    QTest::newRow("a mouse drag released off the cards ends it too")
+        << QStringList{"a0", "6>background", "a14"} << BoardAfter({}) << 14
+        << choose(0) + release(0) + choose(14) << none << -1;
+    QTest::newRow("an action during a mouse drag cancels the drag")
+        << QStringList{"press 5", "a2", "release 9", "a9"} << BoardAfter({{2, 9}}) << -1
+        << choose(2) + release(2) + renamed(2, 9) << none << -1;
+    QTest::newRow("choose, then compute: the choice ends")
+        << QStringList{"a0", "count", "a14"} << BoardAfter({}) << 14
+        << choose(0) + release(0) + choose(14) << QStringList{"27", "12", "24", "18", "16", "16"}
+        << int(WorkValue::Achievement);
+    QTest::newRow("choose, then close: the next window starts with none chosen")
+        << QStringList{"a0", "close", "a14"} << BoardAfter({}) << 14
+        << choose(0) + release(0) + choose(14) << none << -1;
+}
+
+void tst_Form1::cardActions()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, board);
+    QFETCH(int, chosen);
+    QFETCH(QStringList, events);
+    QFETCH(QStringList, scores);
+    QFETCH(int, advice);
+
+    QStringList shownScores;
+    QString shownAdvice;
+    MessageBox::SetAnswererForTests([&](QMessageBox *box) {
+        shownAdvice = box->text();
+        box->accept();
+    });
+    AccessibleEventRecorder recorder;
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1Char('a'))) {
+            f.pressAction(step.mid(1).toInt());
+        } else if (step.startsWith(QLatin1String("press "))) {
+            testmouse::Press(f.form, f.place(step.mid(6)));
+        } else if (step.startsWith(QLatin1String("release "))) {
+            testmouse::Move(f.form, f.place(step.mid(8)));
+            testmouse::Release(f.form, f.place(step.mid(8)));
+        } else if (step == QLatin1String("count")) {
+            f.click("CmdCount");
+            shownScores.clear();
+            for (const char *name : kScoreLabels)
+                shownScores << f.label(QLatin1String(name))->text();
+        } else if (step == QLatin1String("close")) {
+            QPointer<QWidget> closed = f.form;
+            f.form->close();
+            QVERIFY(!runtime::AccessibleDrag::Chosen());
+            QTRY_VERIFY(closed.isNull());
+            const qsizetype before = recorder.events.size();
+            QVERIFY(f.open());
+            recorder.events.resize(before); // the next window names its cards as it is built
+        } else {
+            f.drag(step);
+        }
+    }
+
+    QCOMPARE(slotItems(), board);
+    verifyCardsShowBoard();
+    QCOMPARE(f.form->state().DragArmed, Int16(-1));
+    // The cards' events; the score labels are renamed by CmdCount (see scoring()).
+    QCOMPARE(recorder.events.filter(QRegularExpression(QStringLiteral("^Image1_"))), events);
+    QCOMPARE(runtime::AccessibleDrag::Chosen(), chosen < 0 ? nullptr : f.card(chosen));
+    const QImage shot = f.shown();
+    for (int s = 0; s < 20; ++s) {
+        QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));
+        QVERIFY(card->state().selectable);
+        QCOMPARE(card->state().selected, s == chosen);
+        QCOMPARE(f.card(s)->isChosen(), s == chosen);
+        QCOMPARE(f.ringOf(shot, s), s == chosen ? "outline" : "picture");
+    }
+    QCOMPARE(shownScores, scores);
+    QCOMPARE(shownAdvice,
+             advice < 0 ? QString() : QString::fromUtf8(AdviceText(WorkValue(advice))));
+    QCOMPARE(runtime::PendingExitCode(), 0);
+}
+
+// The outline of a chosen card against the card's picture inside it and the column's
+// background outside it, measured on the window as shown, at the middle of each side.
+void tst_Form1::outlineContrast_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::newRow("top of column 0, on orange") << 0;
+    QTest::newRow("top of column 3, on orange") << 12;
+    QTest::newRow("row 2 of column 1") << 6;
+    QTest::newRow("bottom of column 4, on pink") << 19;
+}
+
+void tst_Form1::outlineContrast()
+{
+    QFETCH(int, slot);
+    f.pressAction(slot);
+    const QImage shot = f.shown();
+    QCOMPARE(f.ringOf(shot, slot), QStringLiteral("outline"));
+    const QRect r = f.card(slot)->geometry();
+    const int w = Form1Fixture::kOutlineWidth;
+    const QColor outline = shot.pixelColor(r.topLeft());
+    struct Side
+    {
+        QPoint edge, inside, outside;
+    };
+    const QPoint mid = r.center();
+    const Side sides[] = {
+        {{mid.x(), r.top()}, {mid.x(), r.top() + w}, {mid.x(), r.top() - 1}},
+        {{mid.x(), r.bottom()}, {mid.x(), r.bottom() - w}, {mid.x(), r.bottom() + 1}},
+        {{r.left(), mid.y()}, {r.left() + w, mid.y()}, {r.left() - 1, mid.y()}},
+        {{r.right(), mid.y()}, {r.right() - w, mid.y()}, {r.right() + 1, mid.y()}},
+    };
+    double lowest = 21;
+    for (const Side &side : sides) {
+        QCOMPARE(shot.pixelColor(side.edge), outline);
+        lowest = std::min({lowest, Contrast(outline, shot.pixelColor(side.inside)),
+                           Contrast(outline, shot.pixelColor(side.outside))});
+    }
+    qInfo("outline %s: lowest contrast %.2f:1", qPrintable(outline.name()), lowest);
+    QVERIFY(lowest >= 3.0);
+}
+
+void tst_Form1::actionsOffered()
+{
+    // The window is announced as a window, by its title.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Corvantis"));
+    const QString press = QAccessibleActionInterface::pressAction();
+    for (int s = 0; s < 20; ++s) {
+        QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));
+        QAccessibleActionInterface *action = card->actionInterface();
+        QVERIFY(action);
+        QCOMPARE(action->actionNames(), QStringList{press});
+        QCOMPARE(action->localizedActionName(press), QStringLiteral("选择"));
+        QCOMPARE(action->localizedActionDescription(press),
+                 QStringLiteral("选择这张卡片，再选择另一张卡片与之交换"));
+        QVERIFY(action->keyBindingsForAction(press).isEmpty());
+        // No focus stop: the action is the cards' only new way in.
+        QVERIFY(!card->state().focusable);
+        QCOMPARE(f.card(s)->focusPolicy(), Qt::NoFocus);
+    }
+    // The pictures that never drag offer nothing to press: the hidden holder and the
+    // About window's logo.
+    f.click("CmdCopyright");
+    QWidget *about = Form1Fixture::window("frmAbout");
+    QVERIFY(about);
+    const QList<runtime::ImageBox *> still = about->findChildren<runtime::ImageBox *>()
+                                             << f.image2();
+    QCOMPARE(still.size(), 2);
+    for (runtime::ImageBox *image : still) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(image);
+        QCOMPARE(iface->role(), QAccessible::Graphic);
+        QVERIFY(!iface->actionInterface());
+        QVERIFY(!iface->state().selectable);
+    }
+}
+
+void tst_Form1::buttonPressActions_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("CmdJob") << "CmdJob"
+                            << "FrmJiazhiguan";
+    QTest::newRow("CmdZhonggao") << "CmdZhonggao"
+                                 << "FrmNotice";
+    QTest::newRow("CmdCopyright") << "CmdCopyright"
+                                  << "frmAbout";
+}
+
+void tst_Form1::buttonPressActions()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QAbstractButton *control = f.button(qPrintable(button));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), control->text());
+    QVERIFY(iface->state().focusable);
+    QVERIFY(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(Form1Fixture::window(qPrintable(window)));
+}
+
+// A screen reader's whole road to the scores: CmdCount pressed through its action, the
+// advice box read and closed through its OK button's action, the labels read. The
+// labels' names carry the value's name, since a bare number says nothing when heard.
+void tst_Form1::adviceThroughAccessibility()
+{
+    f.pressAction(0);
+    f.pressAction(14);
+    struct Heard
+    {
+        QAccessible::Role role = QAccessible::NoRole;
+        QString name, value, label, ok;
+    } heard;
+    MessageBox::SetAnswererForTests([&](QMessageBox *box) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        heard.role = iface->role();
+        heard.name = iface->text(QAccessible::Name);
+        heard.value = iface->text(QAccessible::Value);
+        if (QAccessibleInterface *label = Descendant(iface, QAccessible::StaticText))
+            heard.label = label->text(QAccessible::Name);
+        QAccessibleInterface *ok = Descendant(iface, QAccessible::Button);
+        if (!ok || !ok->actionInterface()) {
+            box->reject(); // fails below instead of waiting forever
+            return;
+        }
+        heard.ok = ok->text(QAccessible::Name);
+        ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    QAccessibleInterface *count = QAccessible::queryAccessibleInterface(f.button("CmdCount"));
+    count->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(heard.role, QAccessible::AlertMessage);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QString advice = QString::fromUtf8(AdviceText(WorkValue::Recognition));
+    QCOMPARE(heard.name, QStringLiteral("Corvantis"));
+    QCOMPARE(heard.value, advice);
+    QCOMPARE(heard.label, advice);
+    QCOMPARE(heard.ok, QStringLiteral("确定"));
+
+    const QStringList scores{"18", "12", "24", "24", "16", "16"};
+    for (int v = 0; v < 6; ++v) {
+        QAccessibleInterface *label =
+            QAccessible::queryAccessibleInterface(f.label(QLatin1String(kScoreLabels[v])));
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name),
+                 QString::fromUtf8(ValueName(WorkValue(v))) + QLatin1Char(' ') + scores[v]);
     }
 }
 

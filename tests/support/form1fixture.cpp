@@ -4,7 +4,9 @@
 #include "startup.h"
 #include "windowmouse.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 bool Form1Fixture::open()
@@ -88,4 +90,55 @@ void Form1Fixture::drag(const QString &move) const
 void Form1Fixture::click(const char *name) const
 {
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, testmouse::CentreOf(button(name)));
+}
+
+void Form1Fixture::pressAction(int slot) const
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card(slot));
+    Q_ASSERT(iface && iface->actionInterface());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+QImage Form1Fixture::shown() const
+{
+    QCoreApplication::processEvents(); // the update requests of the last changes
+    return form->screen()
+        ->grabWindow(form->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QString Form1Fixture::ringOf(const QImage &shot, int slot, int step) const
+{
+    const corvantis::runtime::ImageBox *c = card(slot);
+    const QImage own = c->picture().pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint origin = c->geometry().topLeft();
+    const int w = c->width();
+    const int h = c->height();
+    bool showsPicture = true;
+    bool differsEverywhere = true;
+    bool oneColour = true;
+    QRgb first = 0;
+    int index = 0;
+    for (int y = 0; y < h; ++y) {
+        const bool edgeRow = y < kOutlineWidth || y >= h - kOutlineWidth;
+        for (int x = 0; x < w; ++x) {
+            if (!edgeRow && x == kOutlineWidth)
+                x = w - kOutlineWidth; // the inside of the card is not part of the ring
+            if (index++ % step != 0)
+                continue;
+            const QRgb seen = shot.pixel(origin + QPoint(x, y));
+            if (index == 1)
+                first = seen;
+            oneColour = oneColour && seen == first;
+            const QRgb picture = own.pixel(x, y);
+            if (qAlpha(picture) == 255) {
+                showsPicture = showsPicture && (picture | 0xFF000000) == seen;
+                differsEverywhere = differsEverywhere && (picture | 0xFF000000) != seen;
+            }
+        }
+    }
+    if (showsPicture)
+        return QStringLiteral("picture");
+    return oneColour && differsEverywhere ? QStringLiteral("outline") : QStringLiteral("mixed");
 }

@@ -8,6 +8,7 @@
 #include "label.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -42,4 +43,16 @@ struct Form1Fixture
     void drag(const QString &move) const;
 
     void click(const char *name) const;
+
+    // The press action of the card in slot, as an assistive tool invokes it.
+    void pressAction(int slot) const;
+
+    // Form1 as the screen shows it now, once pending paints are done (RGB32).
+    QImage shown() const;
+    // How the ring of kOutlineWidth pixels inside the card's rectangle looks in shot:
+    // "picture" when it shows the card's own picture wherever that is opaque, "outline"
+    // when it is all one colour and differs from the picture at every opaque pixel,
+    // "mixed" otherwise. Only every step-th pixel of the ring is looked at.
+    QString ringOf(const QImage &shot, int slot, int step = 1) const;
+    static constexpr int kOutlineWidth = 4;
 };

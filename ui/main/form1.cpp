@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibledrag.h"
 #include "catalogue.h"
 #include "events.h"
 #include "form1layout.h"
@@ -87,6 +88,8 @@ void Form1::Image1_DragEnded(Int16, bool)
 
 void Form1::CmdCount_Click()
 {
+    // A card chosen through its accessible action is released: scoring ends the move.
+    runtime::AccessibleDrag::Clear();
     const ScoreResult result = EvaluateBoard(state_.Board.SlotItem, state_.ItemPoints);
     for (Int16 v = 0; v < kValueCount; ++v) {
         const QString score = QString::number(result.ValueScores[v]);

@@ -1,6 +1,8 @@
 #include "accessibleroles.h"
 
+#include "form.h"
 #include "imagebox.h"
+#include "imageboxaccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -8,10 +10,14 @@ namespace corvantis::runtime {
 
 namespace {
 
-QAccessibleInterface *ImageBoxAccessible(const QString &, QObject *object)
+QAccessibleInterface *RuntimeFactory(const QString &, QObject *object)
 {
     if (auto *image = qobject_cast<ImageBox *>(object))
-        return new QAccessibleWidget(image, QAccessible::Graphic);
+        return new ImageBoxAccessible(image);
+    // A window, not a plain client area: Qt's bridges announce a window's activation
+    // and its title only for this role.
+    if (auto *form = qobject_cast<Form *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
 
@@ -19,7 +25,7 @@ QAccessibleInterface *ImageBoxAccessible(const QString &, QObject *object)
 
 void InstallAccessibleRoles()
 {
-    QAccessible::installFactory(ImageBoxAccessible);
+    QAccessible::installFactory(RuntimeFactory);
 }
 
 } // namespace corvantis::runtime

@@ -4,7 +4,9 @@
 namespace corvantis::runtime {
 
 // Image controls are announced as pictures (QAccessible::Graphic), with the name and
-// description their window gives them. Call once after constructing QApplication.
+// description their window gives them and, in automatic drag mode, the press action
+// that exchanges them (imageboxaccessible.h); the forms are announced as windows. Call
+// once after constructing QApplication.
 void InstallAccessibleRoles();
 
 } // namespace corvantis::runtime

@@ -1,5 +1,6 @@
 #include "automaticdrag.h"
 
+#include "accessibledrag.h"
 #include "imagebox.h"
 
 #include <QApplication>
@@ -46,13 +47,19 @@ private:
 
 AutomaticDrag *AutomaticDrag::Start(ImageBox *source, QPoint globalPos)
 {
-    if (current)
-        current->cancel();
+    CancelCurrent();
+    AccessibleDrag::Clear(); // the drag wins over an image chosen before
     auto *drag = new AutomaticDrag(source, globalPos);
     current = drag;
     drag->over_ = source;
     emit source->DragOver(source, source->mapFromGlobal(globalPos), DragState::Enter);
     return drag;
+}
+
+void AutomaticDrag::CancelCurrent()
+{
+    if (current)
+        current->cancel();
 }
 
 AutomaticDrag::AutomaticDrag(ImageBox *source, QPoint globalPos)

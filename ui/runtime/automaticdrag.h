@@ -1,7 +1,8 @@
 #pragma once
 // One automatic drag of an image control: the feedback that follows the pointer, the
 // drag events on the images under the pointer, and the end of the drag. At most one
-// drag exists at a time; starting one ends the one before.
+// drag exists at a time; starting one ends the one before and the choice of an image by
+// its accessible action (accessibledrag.h).
 
 #include <QObject>
 #include <QPoint>
@@ -21,6 +22,8 @@ public:
     // Starts dragging source with the pointer at globalPos and raises the first DragOver
     // on source.
     static AutomaticDrag *Start(ImageBox *source, QPoint globalPos);
+    // Cancels the running drag, if any (see cancel()).
+    static void CancelCurrent();
     ~AutomaticDrag() override;
 
     void moveTo(QPoint globalPos);

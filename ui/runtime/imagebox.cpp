@@ -1,11 +1,21 @@
 #include "imagebox.h"
 
+#include "accessibledrag.h"
 #include "automaticdrag.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace corvantis::runtime {
+
+namespace {
+
+// The outline of a chosen image: dark indigo, which stands out at more than 3:1 against
+// the light card pictures and the orange and pink column backgrounds around them.
+constexpr int kOutlineWidth = 4;
+constexpr QRgb kOutlineColor = 0x1A237E;
+
+} // namespace
 
 ImageBox::ImageBox(const ImageLayout &layout, QWidget *parent)
     : QWidget(parent), dragMode_(layout.dragMode)
@@ -22,6 +32,7 @@ ImageBox::ImageBox(const ImageLayout &layout, QWidget *parent)
 ImageBox::~ImageBox()
 {
     delete drag_; // ends silently: no events are raised on a control being destroyed
+    AccessibleDrag::Forget(this);
 }
 
 void ImageBox::setPicture(const Picture &picture)
@@ -35,12 +46,25 @@ bool ImageBox::isDragging() const
     return drag_ && drag_->isActive();
 }
 
+bool ImageBox::isChosen() const
+{
+    return AccessibleDrag::Chosen() == this;
+}
+
 void ImageBox::paintEvent(QPaintEvent *)
 {
-    if (picture_.isNull())
-        return;
     QPainter p(this);
-    DrawPicture(p, QPoint(0, 0), picture_);
+    if (!picture_.isNull())
+        DrawPicture(p, QPoint(0, 0), picture_);
+    if (isChosen()) {
+        const QColor outline(kOutlineColor);
+        const QRect r = rect();
+        const int w = kOutlineWidth;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), outline);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), outline);
+        p.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), outline);
+        p.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), outline);
+    }
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)
@@ -80,6 +104,8 @@ void ImageBox::hideEvent(QHideEvent *event)
 {
     if (drag_)
         drag_->cancel();
+    if (isChosen())
+        AccessibleDrag::Clear();
     QWidget::hideEvent(event);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The image control: draws its picture at the picture's natural size from its top-left
 // corner (a hidden control draws nothing); the picture can be read and set. In automatic
-// drag mode a left press starts a drag at once (see DragOver / DragDrop). Never takes
-// the focus.
+// drag mode a left press starts a drag at once (see DragOver / DragDrop), and the
+// accessible press action chooses it for an exchange (accessibledrag.h); while chosen it
+// draws an outline inside its rectangle. Never takes the focus.
 
 #include "picture.h"
 #include "twips.h"
@@ -42,6 +43,8 @@ public:
     DragMode dragMode() const { return dragMode_; }
     // True while this control is being dragged.
     bool isDragging() const;
+    // True while this control is chosen by its accessible press action.
+    bool isChosen() const;
 
 signals:
     // Raised on the image under the pointer while a drag lasts: first on the dragged

@@ -1,0 +1,21 @@
+#pragma once
+// Records the accessibility events that reach the platform's bridge, the way a screen
+// reader would hear of them. The offscreen platform has no bridge that turns accessibility
+// on, so the recorder does while it exists. One recorder at a time.
+
+#include <QStringList>
+
+class AccessibleEventRecorder
+{
+public:
+    AccessibleEventRecorder();
+    ~AccessibleEventRecorder();
+    AccessibleEventRecorder(const AccessibleEventRecorder &) = delete;
+    AccessibleEventRecorder &operator=(const AccessibleEventRecorder &) = delete;
+
+    // One entry per event on a named object, "<objectName>:<what>", where what is
+    // "name" (name changed), "selected" or "unselected" (the selected state changed to
+    // that), "selection+" or "selection-" (added to or removed from the selection).
+    // Other events are left out.
+    QStringList events;
+};

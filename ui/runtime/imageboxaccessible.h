@@ -1,0 +1,34 @@
+#pragma once
+// What assistive tools see of an image control: a picture (QAccessible::Graphic) with
+// the name and description its window gives it. An image in automatic drag mode is
+// selectable, selected while chosen, and offers one action, the press action, which
+// chooses it or exchanges it with the chosen image (accessibledrag.h); it has no key
+// binding, since the image never takes the focus. An image in manual drag mode offers
+// no action at all.
+
+#include <QAccessibleWidget>
+
+namespace corvantis::runtime {
+
+class ImageBox;
+
+class ImageBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit ImageBoxAccessible(ImageBox *image);
+
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QString localizedActionName(const QString &actionName) const override;
+    QString localizedActionDescription(const QString &actionName) const override;
+    QStringList keyBindingsForAction(const QString &actionName) const override;
+
+private:
+    ImageBox *image() const;
+    bool exchangeable() const;
+};
+
+} // namespace corvantis::runtime
