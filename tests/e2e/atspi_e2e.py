@@ -90,14 +90,17 @@ def main():
         heard.append((event.type, event.source.name if event.source else None,
                       event.detail1))
 
-    pyatspi.Registry.registerEventListener(
-        listen, "object:state-changed:selected", "object:property-change:accessible-name")
-
     desktop = pyatspi.Registry.getDesktop(0)
     app = wait_for("the application Corvantis on the accessibility bus", lambda: next(
         (a for a in desktop if a is not None and a.name == "Corvantis"), None), 30)
     # Read every property afresh: the test is about what the program says now.
     app.set_cache_mask(Atspi.Cache.NONE)
+    # Only now: Qt asks the registry which events have listeners as its bridge starts, and
+    # subscribes to later registrations only after that, so a listener registered in
+    # between would go unheard. Once the program is on the bus it hears every one, and
+    # the calls below reach it after the registry's notice of them.
+    pyatspi.Registry.registerEventListener(
+        listen, "object:state-changed:selected", "object:property-change:accessible-name")
     window = only([w for w in app if w is not None and w.name == "Corvantis"],
                   "the main window")
     if window.getRole() != pyatspi.ROLE_FRAME:
