@@ -65,11 +65,8 @@ endif()
 # --- zip and installer ---------------------------------------------------------------------
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Corvantis)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# The maker as the About window names it; also the version resource's CompanyName.
-set(CPACK_PACKAGE_VENDOR "Corvantis 工作室")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Corvantis 职业价值观自我评估")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.corvantis.example.com/")
+# The version, the maker (vendor and contact) and the website are set in packaging/.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Corvantis ${CORVANTIS_SUMMARY_ZH}")
 set(CPACK_PACKAGE_FILE_NAME corvantis-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvantis)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Corvantis)
@@ -86,6 +83,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME corvantis.exe)
 set(CPACK_NSIS_MUI_ICON ${ico})
 set(CPACK_NSIS_MUI_UNIICON ${ico})
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_NSIS_CONTACT "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit Unicode installer: it installs a 64-bit program (so it writes to the 64-bit
 # Program Files and registry view without redirection) and shows the Chinese maker's name
