@@ -4,7 +4,7 @@
 # summary are the top-level CMakeLists.txt's, and whose copyright line is the licence's.
 function(corvantis_add_windows_resources target)
   # Every size, 16 to 256, so that Explorer and the Start menu draw it sharp at any scale.
-  set(CORVANTIS_ICO_FILE ${PROJECT_BINARY_DIR}/resources/generated/corvantis-sizes.ico)
+  set(CORVANTIS_ICO_FILE ${CORVANTIS_GENERATED_DIR}/${CORVANTIS_PROGRAM_ICO_FILE})
   file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
   set(CORVANTIS_COPYRIGHT "${copyright}. MIT License.")
   # The version strings read as the forms runtime writes them: major, a point, the minor

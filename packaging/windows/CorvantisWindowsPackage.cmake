@@ -74,7 +74,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # The Start menu gets Programs\Corvantis\Corvantis, which starts corvantis.exe.
 set(CPACK_PACKAGE_EXECUTABLES corvantis Corvantis)
 
-set(ico ${PROJECT_BINARY_DIR}/resources/generated/corvantis.ico)
+set(ico ${CORVANTIS_GENERATED_DIR}/${CORVANTIS_WINDOW_ICO_FILE})
 set(CPACK_NSIS_PACKAGE_NAME Corvantis)
 set(CPACK_NSIS_DISPLAY_NAME Corvantis)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
