@@ -12,8 +12,12 @@
 #
 # LABELS say what a test exercises, for ctest -L / -LE: unit (no window), window (windows on
 # the offscreen platform) or system (the built program or package on an X server of its own).
+#
+# CORVANTIS_WITH_XVFB is the command prefix that runs a test on an X server of its own
+# (tests/support/with-xvfb.sh), which it finds in DISPLAY.
 set(CORVANTIS_OFFSCREEN_PLATFORM
     "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen.json")
+set(CORVANTIS_WITH_XVFB bash ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh)
 
 function(corvantis_add_test_run name)
   cmake_parse_arguments(T "" "" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
