@@ -34,33 +34,46 @@ foreach(dll ${shipped_dlls})
     message(FATAL_ERROR "${dll} is missing: the Windows packages could not run without it")
   endif()
 endforeach()
-install(FILES ${shipped_dlls} DESTINATION .)
+# Each shipped file and the folder it goes to: the DLLs beside corvantis.exe, the plugins in
+# the folders Qt looks for them in.
+set(shipped_files)
+set(shipped_dirs)
+foreach(dll ${shipped_dlls})
+  list(APPEND shipped_files ${dll})
+  list(APPEND shipped_dirs .)
+endforeach()
 
-set(shipped_plugins)
 foreach(dir name IN ZIP_LISTS plugin_dirs plugin_names)
   set(plugin ${qt_plugins}/${dir}/${name}.dll)
   if(NOT EXISTS ${plugin})
     message(FATAL_ERROR "${plugin} is missing: the Windows packages could not run without it")
   endif()
-  install(FILES ${plugin} DESTINATION ${dir})
-  list(APPEND shipped_plugins ${dir}/${name}.dll)
+  list(APPEND shipped_files ${plugin})
+  list(APPEND shipped_dirs ${dir})
 endforeach()
 
-# The copies are stripped: the DLLs as built carry their symbol tables, which double the size
-# of the packages and which nobody on the user's machine needs.
-if(CMAKE_STRIP)
-  set(strip_list)
-  foreach(dll ${shipped_dlls})
-    get_filename_component(name ${dll} NAME)
-    list(APPEND strip_list ${name})
-  endforeach()
-  list(APPEND strip_list ${shipped_plugins} corvantis.exe)
-  install(CODE "
-    foreach(file ${strip_list})
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()")
-endif()
+# The DLLs are shipped stripped: as built they carry their symbol tables, which make the
+# packages several times larger and which nobody on the user's machine needs. CMake's own
+# stripping (install/strip, and CPACK_STRIP_FILES for the packages) strips only the targets
+# the project builds, corvantis.exe here, so the build strips copies of these prebuilt DLLs
+# once, into stripped/, and the install takes those.
+set(stripped_copies)
+foreach(file dir IN ZIP_LISTS shipped_files shipped_dirs)
+  if(NOT CMAKE_STRIP)
+    install(FILES ${file} DESTINATION ${dir})
+    continue()
+  endif()
+  get_filename_component(name ${file} NAME)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/stripped/${dir}/${name})
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/stripped/${dir}
+    COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${copy} ${file}
+    DEPENDS ${file}
+    VERBATIM)
+  install(FILES ${copy} DESTINATION ${dir})
+  list(APPEND stripped_copies ${copy})
+endforeach()
+add_custom_target(corvantis_shipped_dlls ALL DEPENDS ${stripped_copies})
 
 # --- zip and installer ---------------------------------------------------------------------
 set(CPACK_GENERATOR ZIP NSIS)
