@@ -1,14 +1,12 @@
 # corvantis_add_windows_resources(<target>)
-# Gives the Windows executable <target> the program icon (the generated ICO) and a version
-# record whose numbers come from the project version. The texts match the About window
-# (maker, website) and the licence (copyright holder).
+# Gives the Windows executable <target> the program icon (the generated ICO of every size)
+# and a version record whose numbers come from the project version, whose maker, website and
+# summary are the top-level CMakeLists.txt's, and whose copyright line is the licence's.
 function(corvantis_add_windows_resources target)
   # Every size, 16 to 256, so that Explorer and the Start menu draw it sharp at any scale.
-  set(CORVANTIS_ICO_FILE ${PROJECT_BINARY_DIR}/resources/generated/corvantis-sizes.ico)
-  set(CORVANTIS_MAKER "Corvantis 工作室")
-  set(CORVANTIS_MAKER_HOST "www.corvantis.example.com")
-  set(CORVANTIS_FILE_DESCRIPTION "Corvantis 职业价值观自我评估")
-  set(CORVANTIS_COPYRIGHT "Copyright (c) 2026 The Corvantis developers. MIT License.")
+  set(CORVANTIS_ICO_FILE ${CORVANTIS_GENERATED_DIR}/${CORVANTIS_PROGRAM_ICO_FILE})
+  file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright " LIMIT_COUNT 1)
+  set(CORVANTIS_COPYRIGHT "${copyright}. MIT License.")
   # The version strings read as the forms runtime writes them: major, a point, the minor
   # number in two digits ("1.00").
   set(minor ${PROJECT_VERSION_MINOR})

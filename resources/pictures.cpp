@@ -14,7 +14,7 @@ std::string CardPicturePath(Int16 item)
 {
     if (item < 0 || item >= kItemCount)
         throw IndexOutOfBounds();
-    return ":/corvantis/cards/" + picturenames::CardFileName(item);
+    return pictures::kCardsFolder + picturenames::CardFileName(item);
 }
 
 std::string_view CardPicture(Int16 item)

@@ -14,7 +14,7 @@ qt=$(bash "$root/scripts/build-qt-mingw.sh" | tail -n 1)
 
 # The picture generator runs on this machine, so it is built natively, as the Linux build
 # builds it; the Windows build then runs that executable and embeds the same bytes.
-cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORVANTIS_BUILD_TESTS=OFF
+cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$host" --parallel "$jobs" --target corvantis-art
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

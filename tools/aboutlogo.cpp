@@ -2,6 +2,7 @@
 
 #include "artfonts.h"
 #include "picturefile.h"
+#include "picturenames.h"
 
 #include <QDir>
 #include <QImage>
@@ -61,7 +62,8 @@ void WriteAboutLogo(const ArtFonts &fonts, const QString &folder)
 {
     for (const int scale : kScales)
         SaveJpeg(AboutLogo(fonts, scale),
-                 QDir(folder).filePath(ScaledName(QStringLiteral("about-logo.jpg"), scale)));
+                 QDir(folder).filePath(
+                     ScaledName(QString::fromLatin1(picturenames::kAboutLogo), scale)));
 }
 
 } // namespace corvantis::art

@@ -13,7 +13,7 @@ class ArtFonts;
 // The logo at scale 1 or 2.
 QImage AboutLogo(const ArtFonts &fonts, int scale);
 
-// Writes about-logo.jpg and about-logo@2x.jpg into folder.
+// Writes the logo at both scales into folder, named after picturenames::kAboutLogo.
 void WriteAboutLogo(const ArtFonts &fonts, const QString &folder);
 
 } // namespace corvantis::art

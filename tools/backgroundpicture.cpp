@@ -3,6 +3,7 @@
 #include "artfonts.h"
 #include "catalogue.h"
 #include "picturefile.h"
+#include "picturenames.h"
 
 #include <QDir>
 #include <QImage>
@@ -141,7 +142,8 @@ void WriteBackgroundPicture(const ArtFonts &fonts, const QString &folder)
 {
     for (const int scale : kScales)
         SaveJpeg(BackgroundPicture(fonts, scale),
-                 QDir(folder).filePath(ScaledName(QStringLiteral("form1.jpg"), scale)));
+                 QDir(folder).filePath(
+                     ScaledName(QString::fromLatin1(picturenames::kBackground), scale)));
 }
 
 } // namespace corvantis::art

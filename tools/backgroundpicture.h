@@ -13,7 +13,7 @@ class ArtFonts;
 // The picture at scale 1 or 2 (2000 x 1200 pixels at 2).
 QImage BackgroundPicture(const ArtFonts &fonts, int scale);
 
-// Writes form1.jpg and form1@2x.jpg into folder.
+// Writes the picture at both scales into folder, named after picturenames::kBackground.
 void WriteBackgroundPicture(const ArtFonts &fonts, const QString &folder);
 
 } // namespace corvantis::art

@@ -20,8 +20,8 @@ inline constexpr int kCardHeight = 102;
 // (kCardWidth x kCardHeight, each multiplied by scale).
 std::vector<std::uint8_t> RenderCard(const ArtFonts &fonts, Int16 item, int scale);
 
-// Writes the twenty cards (card-00.gif .. card-19.gif, picturenames.h) and their twice-size
-// versions (card-00@2x.gif ..) into folder.
+// Writes the twenty cards and their twice-size versions into folder, named by
+// picturenames::CardFileName.
 void WriteCardPictures(const ArtFonts &fonts, const QString &folder);
 
 } // namespace corvantis::art

@@ -3,6 +3,7 @@
 #include "artfonts.h"
 #include "catalogue.h"
 #include "picturefile.h"
+#include "picturenames.h"
 
 #include <QDir>
 #include <QImage>
@@ -198,9 +199,9 @@ void WritePagePictures(const ArtFonts &fonts, const QString &folder)
     const QDir dir(folder);
     for (const int scale : kScales) {
         SaveJpeg(MeaningPage(fonts, scale),
-                 dir.filePath(ScaledName(QStringLiteral("jiazhiguan.jpg"), scale)));
+                 dir.filePath(ScaledName(QString::fromLatin1(picturenames::kMeaningPage), scale)));
         SaveJpeg(NoticePage(fonts, scale),
-                 dir.filePath(ScaledName(QStringLiteral("notice.jpg"), scale)));
+                 dir.filePath(ScaledName(QString::fromLatin1(picturenames::kNoticePage), scale)));
     }
 }
 

@@ -16,7 +16,8 @@ QImage MeaningPage(const ArtFonts &fonts, int scale);
 // Ten lines of large Song type in two paragraphs.
 QImage NoticePage(const ArtFonts &fonts, int scale);
 
-// Writes jiazhiguan.jpg, notice.jpg and their @2x versions into folder.
+// Writes both pages at both scales into folder, named after picturenames::kMeaningPage and
+// kNoticePage.
 void WritePagePictures(const ArtFonts &fonts, const QString &folder);
 
 } // namespace corvantis::art

@@ -13,7 +13,7 @@ namespace corvantis::art {
 // and once at twice the pixel size for screens whose device pixel ratio is above 1.
 inline constexpr std::array<int, 2> kScales = {1, 2};
 
-// The file name of a picture at a scale: "form1.jpg" at 1, "form1@2x.jpg" at 2.
+// The file name of a picture at a scale: "name.jpg" at 1, "name@2x.jpg" at 2.
 QString ScaledName(const QString &name, int scale);
 
 // A white RGB canvas of width x height logical pixels at scale times the pixel size. Its

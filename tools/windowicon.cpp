@@ -1,6 +1,7 @@
 #include "windowicon.h"
 
 #include "picturefile.h"
+#include "picturenames.h"
 
 #include <QDir>
 #include <QImage>
@@ -139,10 +140,14 @@ QImage WindowIcon(int size)
 void WriteWindowIcons(const QString &folder)
 {
     const QDir dir(folder);
+    const auto save = [&dir](int size) {
+        SavePng(WindowIcon(size),
+                dir.filePath(QString::fromStdString(picturenames::IconFileName(size))));
+    };
     for (const int size : {16, 32})
-        SavePng(WindowIcon(size), dir.filePath(QStringLiteral("icon-%1.png").arg(size)));
+        save(size);
     for (const int size : kDrawnIconSizes)
-        SavePng(WindowIcon(size), dir.filePath(QStringLiteral("icon-%1.png").arg(size)));
+        save(size);
 }
 
 } // namespace corvantis::art

@@ -19,8 +19,8 @@ inline constexpr std::array<int, 4> kDrawnIconSizes = {48, 64, 128, 256};
 // std::invalid_argument for any other size.
 QImage WindowIcon(int size);
 
-// Writes icon-<size>.png for 16, 32 and kDrawnIconSizes into folder (the ICO files are
-// assembled from them).
+// Writes the PNG of 16, 32 and kDrawnIconSizes into folder, named by
+// picturenames::IconFileName (the ICO files are assembled from them).
 void WriteWindowIcons(const QString &folder);
 
 } // namespace corvantis::art

@@ -34,42 +34,52 @@ foreach(dll ${shipped_dlls})
     message(FATAL_ERROR "${dll} is missing: the Windows packages could not run without it")
   endif()
 endforeach()
-install(FILES ${shipped_dlls} DESTINATION .)
+# Each shipped file and the folder it goes to: the DLLs beside corvantis.exe, the plugins in
+# the folders Qt looks for them in.
+set(shipped_files)
+set(shipped_dirs)
+foreach(dll ${shipped_dlls})
+  list(APPEND shipped_files ${dll})
+  list(APPEND shipped_dirs .)
+endforeach()
 
-set(shipped_plugins)
 foreach(dir name IN ZIP_LISTS plugin_dirs plugin_names)
   set(plugin ${qt_plugins}/${dir}/${name}.dll)
   if(NOT EXISTS ${plugin})
     message(FATAL_ERROR "${plugin} is missing: the Windows packages could not run without it")
   endif()
-  install(FILES ${plugin} DESTINATION ${dir})
-  list(APPEND shipped_plugins ${dir}/${name}.dll)
+  list(APPEND shipped_files ${plugin})
+  list(APPEND shipped_dirs ${dir})
 endforeach()
 
-# The copies are stripped: the DLLs as built carry their symbol tables, which double the size
-# of the packages and which nobody on the user's machine needs.
-if(CMAKE_STRIP)
-  set(strip_list)
-  foreach(dll ${shipped_dlls})
-    get_filename_component(name ${dll} NAME)
-    list(APPEND strip_list ${name})
-  endforeach()
-  list(APPEND strip_list ${shipped_plugins} corvantis.exe)
-  install(CODE "
-    foreach(file ${strip_list})
-      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\" COMMAND_ERROR_IS_FATAL ANY)
-    endforeach()")
-endif()
+# The DLLs are shipped stripped: as built they carry their symbol tables, which make the
+# packages several times larger and which nobody on the user's machine needs. CMake's own
+# stripping (install/strip, and CPACK_STRIP_FILES for the packages) strips only the targets
+# the project builds, corvantis.exe here, so the build strips copies of these prebuilt DLLs
+# once, into stripped/, and the install takes those.
+set(stripped_copies)
+foreach(file dir IN ZIP_LISTS shipped_files shipped_dirs)
+  if(NOT CMAKE_STRIP)
+    install(FILES ${file} DESTINATION ${dir})
+    continue()
+  endif()
+  get_filename_component(name ${file} NAME)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/stripped/${dir}/${name})
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/stripped/${dir}
+    COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${copy} ${file}
+    DEPENDS ${file}
+    VERBATIM)
+  install(FILES ${copy} DESTINATION ${dir})
+  list(APPEND stripped_copies ${copy})
+endforeach()
+add_custom_target(corvantis_shipped_dlls ALL DEPENDS ${stripped_copies})
 
 # --- zip and installer ---------------------------------------------------------------------
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Corvantis)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-# The maker as the About window names it; also the version resource's CompanyName.
-set(CPACK_PACKAGE_VENDOR "Corvantis 工作室")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Corvantis 职业价值观自我评估")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.corvantis.example.com/")
+# The version, the maker (vendor and contact) and the website are set in packaging/.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Corvantis ${CORVANTIS_SUMMARY_ZH}")
 set(CPACK_PACKAGE_FILE_NAME corvantis-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvantis)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Corvantis)
@@ -77,7 +87,7 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # The Start menu gets Programs\Corvantis\Corvantis, which starts corvantis.exe.
 set(CPACK_PACKAGE_EXECUTABLES corvantis Corvantis)
 
-set(ico ${PROJECT_BINARY_DIR}/resources/generated/corvantis.ico)
+set(ico ${CORVANTIS_GENERATED_DIR}/${CORVANTIS_WINDOW_ICO_FILE})
 set(CPACK_NSIS_PACKAGE_NAME Corvantis)
 set(CPACK_NSIS_DISPLAY_NAME Corvantis)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
@@ -86,6 +96,7 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME corvantis.exe)
 set(CPACK_NSIS_MUI_ICON ${ico})
 set(CPACK_NSIS_MUI_UNIICON ${ico})
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_NSIS_CONTACT "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # A 64-bit Unicode installer: it installs a 64-bit program (so it writes to the 64-bit
 # Program Files and registry view without redirection) and shows the Chinese maker's name

@@ -1,9 +1,9 @@
-// End to end: the built program on its own Xvfb display, driven by real pointer input
-// from xdotool and checked from outside through screenshots of the root window.
+// End to end: the built program on the X display that tests/support/with-xvfb.sh started
+// for this test (DISPLAY, a 1280x1024 Xvfb screen), driven by real pointer input from
+// xdotool and checked from outside through screenshots of the root window.
 #include "pictures.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -38,8 +38,7 @@ template <typename Check> bool WaitUntil(Check done, int ms = kStepMs)
     return true;
 }
 
-// For children: SIGTERM when the test process dies, e.g. by a crash or QtTest's watchdog.
-// An X server ended that way still removes its socket.
+// For the program: SIGTERM when the test process dies, e.g. by a crash or QtTest's watchdog.
 void TerminateWithParent()
 {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -70,15 +69,14 @@ private slots:
     void dragAndScore();
 
 private:
-    // Starts a private Xvfb and sets display; false when none would start.
-    bool startXvfb();
     void stopAll();
-    // Runs a command on our display for at most kStepMs and returns its standard output;
-    // ok tells whether it ended in time and succeeded.
+    // Runs a command on the display for at most kStepMs and returns its standard output;
+    // ok tells whether it ended in time and succeeded. The X tools read window titles in
+    // UTF-8, whatever the locale the test was started in.
     QByteArray run(const QString &name, const QStringList &args, bool *ok = nullptr);
     QString tool(const QString &name, const QStringList &args, bool *ok = nullptr)
     {
-        return QString::fromLocal8Bit(run(name, args, ok)).trimmed();
+        return QString::fromUtf8(run(name, args, ok)).trimmed();
     }
     QImage screenshot();
     QStringList windowsNamedCorvantis();
@@ -90,9 +88,7 @@ private:
     void drag(int fromSlot, int toSlot);
     QPoint onScreen(QPoint client) const { return origin + client; }
 
-    QProcess xvfb;
     QProcess program;
-    QString display; // ":n" once our Xvfb accepts connections on it
     QPoint origin;
 };
 
@@ -100,7 +96,7 @@ QByteArray tst_E2eXvfb::run(const QString &name, const QStringList &args, bool *
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     p.setProcessEnvironment(env);
     p.start(name, args);
     const bool done =
@@ -113,14 +109,12 @@ QByteArray tst_E2eXvfb::run(const QString &name, const QStringList &args, bool *
 void tst_E2eXvfb::initTestCase()
 {
     QStringList missing;
-    for (const char *needed : {"Xvfb", "xdotool"}) {
-        if (QStandardPaths::findExecutable(QLatin1String(needed)).isEmpty())
-            missing << QLatin1String(needed);
-    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        missing << QStringLiteral("xdotool");
     if (!QFileInfo(kImport).isExecutable())
         missing << kImport;
     if (!missing.isEmpty()) {
-        const QString why = QStringLiteral("not installed: %1; the end-to-end test needs Xvfb, "
+        const QString why = QStringLiteral("not installed: %1; the end-to-end test needs "
                                            "xdotool and ImageMagick")
                                 .arg(missing.join(QLatin1String(", ")));
         // A skip shows green, so on a CI machine a missing tool fails the run.
@@ -128,11 +122,10 @@ void tst_E2eXvfb::initTestCase()
             QFAIL(qPrintable(why));
         QSKIP(qPrintable(why));
     }
-    QVERIFY2(startXvfb(), qPrintable(QStringLiteral("Xvfb did not start; its log:\n") +
-                                     QString::fromLocal8Bit(xvfb.readAllStandardError())));
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
+             "no DISPLAY: run the test through tests/support/with-xvfb.sh");
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("QT_SCALE_FACTOR"));
@@ -146,35 +139,6 @@ void tst_E2eXvfb::initTestCase()
              "no visible window named Corvantis");
 }
 
-bool tst_E2eXvfb::startXvfb()
-{
-    // With -displayfd 1 the server writes its display number to its standard output once
-    // it accepts connections; its socket file appears before that. A server that loses the
-    // race for a number to another one exits, and the next number is tried. A socket file
-    // left by a killed server is replaced by the next server on that number.
-    xvfb.setChildProcessModifier(TerminateWithParent);
-    for (int number = 91; number < 140; ++number) {
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
-                    QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!xvfb.waitForStarted())
-            return false;
-        const QDeadlineTimer deadline(kStepMs);
-        while (!xvfb.canReadLine() && xvfb.state() == QProcess::Running && !deadline.hasExpired())
-            xvfb.waitForReadyRead(100);
-        if (xvfb.canReadLine()) {
-            display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine().trimmed());
-            return true;
-        }
-        if (xvfb.state() == QProcess::Running) // started, yet never ready
-            return false;
-        xvfb.waitForFinished();
-    }
-    return false;
-}
-
 void tst_E2eXvfb::cleanupTestCase()
 {
     stopAll();
@@ -183,21 +147,12 @@ void tst_E2eXvfb::cleanupTestCase()
 void tst_E2eXvfb::stopAll()
 {
     // Runs after a failure too, and again from the destructor: nothing is left behind.
-    for (QProcess *p : {&program, &xvfb}) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(5000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
+    if (program.state() != QProcess::NotRunning) {
+        program.terminate();
+        if (!program.waitForFinished(5000)) {
+            program.kill();
+            program.waitForFinished(5000);
         }
-    }
-    // A terminated Xvfb removes its socket (and its lock file, where it made one); after a
-    // kill they are ours to remove.
-    if (!display.isEmpty()) {
-        QFile::remove(QStringLiteral("/tmp/.X%1-lock").arg(display.mid(1)));
-        QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(display.mid(1)));
-        display.clear();
     }
 }
 

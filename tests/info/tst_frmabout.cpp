@@ -84,9 +84,11 @@ void tst_FrmAbout::labelsAtTheirPlaces_data()
     // Left, Top, Width, Height in twips / 15.
     QTest::newRow("lblTitle") << "lblTitle" << QRect(136, 16, 235, 32) << "Corvantis";
     QTest::newRow("lblVersion") << "lblVersion" << QRect(136, 52, 235, 15) << "版本 ";
-    QTest::newRow("Label1") << "Label1" << QRect(136, 72, 241, 17) << "";
-    QTest::newRow("Label2") << "Label2" << QRect(136, 96, 241, 25) << "网址：";
-    QTest::newRow("Label3") << "Label3" << QRect(136, 120, 249, 17) << "邮箱：";
+    QTest::newRow("Label1") << "Label1" << QRect(136, 72, 241, 17) << "Corvantis 工作室出品";
+    QTest::newRow("Label2") << "Label2" << QRect(136, 96, 241, 25)
+                            << "网址：www.corvantis.example.com";
+    QTest::newRow("Label3") << "Label3" << QRect(136, 120, 249, 17)
+                            << "邮箱：info@corvantis.example.com";
     QTest::newRow("Label4") << "Label4" << QRect(136, 144, 249, 17) << "电话：";
     QTest::newRow("Label5") << "Label5" << QRect(136, 168, 249, 25) << "联系人：";
     QTest::newRow("lblDescription") << "lblDescription" << QRect(136, 200, 403, 46) << "本网站";

@@ -141,7 +141,7 @@ private slots:
 
 void TestCardPictures::resourcesAreRegistered()
 {
-    QFile file(":/corvantis/cards/card-00.gif");
+    QFile file(QString::fromStdString(CardPicturePath(0)));
     QVERIFY(file.exists());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), cardBytes(0));

@@ -10,6 +10,12 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
+# The X tools print window titles (the About window's is Chinese) in a UTF-8 locale of their
+# own, whatever the caller's; the program runs in the caller's locale.
+xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
+xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
+xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
+
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
@@ -68,12 +74,26 @@ wait_centred() {
   return 1
 }
 
-window_named() {
-  timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n1
+# The first visible window titled $1, within 30 s. The title is read from _NET_WM_NAME, which
+# Qt writes in UTF-8 whatever the program's locale; WM_NAME, which xdotool's --name matches,
+# is converted through that locale and comes out garbled for Chinese in the C locale.
+window_titled() {
+  local window
+  for _ in $(seq 300); do
+    for window in $(xdotool search --onlyvisible --class . 2>/dev/null); do
+      if [ "$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ]
+      then
+        echo "$window"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
 }
 
 status=0
-main=$(window_named '^Corvantis$') || true
+main=$(window_titled Corvantis) || true
 [ -n "$main" ] || { cat "$scratch/app.log" >&2; echo "FAIL: no main window" >&2; exit 1; }
 if frame=$(wait_centred "$main" 1280 1024); then
   echo "main window frame (x y w h): $frame, centred on the 1280x1024 screen"
@@ -87,7 +107,7 @@ read -r mx my mw mh <<<"$(frame_of "$main")"
 client_x=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')
 client_y=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')
 xdotool mousemove $((client_x + 902)) $((client_y + 564)) click 1
-about=$(window_named '^关于 Corvantis$') || true
+about=$(window_titled '关于 Corvantis') || true
 [ -n "$about" ] || { cat "$scratch/app.log" >&2; echo "FAIL: no About window" >&2; exit 1; }
 if frame=$(wait_centred "$about" $((2 * mx + mw)) $((2 * my + mh))); then
   echo "About window frame (x y w h): $frame, centred over the main window's frame"

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""End to end on Windows, run under Wine on a private Xvfb display.
+"""End to end on Windows, run under Wine on the X display in DISPLAY, one of its own: CTest
+starts it through tests/support/with-xvfb.sh.
 
 Installs the NSIS installer silently into a fresh Wine prefix, starts the installed program
 from its Start-menu folder's target, and checks it from outside with X tools: the window and
@@ -11,7 +12,9 @@ Before that, the portable zip is unpacked and its program started in an empty pr
 own: the folder must hold everything the program loads.
 
 usage: installer_e2e.py <installer.exe> <zip> <corvantis-art> <embedded pictures folder>
-                        <version>
+                        <version> <card file name pattern>
+
+The card file name pattern is the file name of item k's card with %02d in place of k.
 
 corvantis-art is the build machine's picture generator, the one the Linux build runs: its
 pictures must equal, byte for byte, those the Windows build embedded, and they are what the
@@ -20,15 +23,12 @@ choose a font engine for a test run).
 """
 
 import os
-import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-SCREEN = (1280, 1024)
 CLIENT = (987, 599)
 CARD = (128, 102)
 # Client-area centres of CmdCount ("计算职业倾向分值") and CmdCopyright ("关于"), and the
@@ -40,6 +40,10 @@ ABOUT_CLIENT = (576, 265)
 MAKER_URL = "http://www.corvantis.example.com"
 EXPECTED_SCORES = (18, 12, 24, 24, 16, 16)
 ADVICE_START = "他人认同是您得分最高的一项工作价值观"
+
+# The X tools that read window titles and the clipboard run in a UTF-8 locale of their own,
+# whatever the caller's; the program keeps the environment the test was started with.
+X_TOOLS = ("xdotool", "xprop", "xwininfo", "xclip")
 
 failures = []
 
@@ -59,32 +63,16 @@ class Session:
     def __init__(self, work):
         self.work = work
         self.env = dict(os.environ)
-        self.xvfb = None
         self.program = None
 
     def run(self, *args, check_rc=True, timeout=120, capture=True):
-        done = subprocess.run(args, env=self.env, timeout=timeout, capture_output=capture,
-                              text=True)
+        env = dict(self.env, LC_ALL="C.UTF-8") if args[0] in X_TOOLS else self.env
+        done = subprocess.run(args, env=env, timeout=timeout, capture_output=capture,
+                              encoding="utf-8", errors="replace")
         if check_rc and done.returncode != 0:
             raise RuntimeError("%s failed (%d): %s" % (" ".join(args), done.returncode,
                                                         done.stderr))
         return done.stdout if capture else ""
-
-    def start_display(self):
-        """Xvfb on a display it finds free; -displayfd reports the number only once the
-        server accepts clients, so nothing connects too early."""
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-             "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as reported:
-            ready, _, _ = select.select([reported], [], [], 10)
-            number = reported.readline().strip() if ready else ""
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
 
     def start_wine(self, prefix):
         """Boots a new, empty Wine prefix; the Wine processes of the last one end first."""
@@ -120,13 +108,18 @@ class Session:
             self.program.kill()
         if "WINEPREFIX" in self.env:
             subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
-        if self.xvfb:
-            self.xvfb.send_signal(signal.SIGTERM)
-            self.xvfb.wait(10)
 
-    def windows(self, name):
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check_rc=False)
-        return out.split()
+    def windows(self, title):
+        """The visible windows titled title, read from _NET_WM_NAME, which Wine writes in
+        UTF-8 whatever the program's locale; WM_NAME, which xdotool's --name matches, goes
+        through that locale and garbles Chinese in the C locale."""
+        found = []
+        for window in self.run("xdotool", "search", "--onlyvisible", "--class", ".",
+                               check_rc=False).split():
+            name = self.run("xprop", "-id", window, "-notype", "_NET_WM_NAME", check_rc=False)
+            if name.strip() == '_NET_WM_NAME = "%s"' % title:
+                found.append(window)
+        return found
 
     def wait_for(self, what, predicate, timeout=30):
         deadline = time.time() + timeout
@@ -270,9 +263,12 @@ def check_scores(shot, origin):
 
 
 def main():
-    installer, portable, art, embedded, version = sys.argv[1:6]
-    for tool in ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwininfo", "xclip", "unzip",
-                 "/usr/bin/import", "/usr/bin/convert"):
+    installer, portable, art, embedded, version, card_name = sys.argv[1:7]
+    if not os.environ.get("DISPLAY"):
+        print("FAIL no DISPLAY: run the test through tests/support/with-xvfb.sh")
+        return 1
+    for tool in ("wine", "wineboot", "wineserver", "xdotool", "xprop", "xwininfo", "xclip",
+                 "unzip", "/usr/bin/import", "/usr/bin/convert"):
         if not shutil.which(tool):
             print("FAIL %s is not installed" % tool)
             return 1
@@ -286,15 +282,13 @@ def main():
                      open(os.path.join(embedded, f), "rb").read()]
         check(len(made) >= 25 and not differing, "the Windows build embeds the %d pictures of "
               "the build machine's generator byte for byte (differing: %s)" % (len(made), differing))
-        cards = [Image.card(os.path.join(pictures, "card-%02d.gif" % k)) for k in range(20)]
-
-        session.start_display()
+        cards = [Image.card(os.path.join(pictures, card_name % k)) for k in range(20)]
 
         def start_program(exe):
             """Starts exe; returns its main window's X id and the client area's origin."""
             session.program = subprocess.Popen(["wine", exe], cwd=work, env=session.env)
             window = session.wait_for("the main window",
-                                      lambda: session.windows("^Corvantis$"), 60)[0]
+                                      lambda: session.windows("Corvantis"), 60)[0]
             x, y, width, height = session.geometry(window)
             check((width, height) == CLIENT,
                   "the window's client area is %dx%d (%dx%d)" % (CLIENT + (width, height)))
@@ -373,12 +367,20 @@ def main():
 
         # 计算职业倾向分值: the scores appear and the advice box of 他人认同 opens.
         session.click((origin[0] + COUNT_BUTTON[0], origin[1] + COUNT_BUTTON[1]))
-        session.wait_for("the advice box", lambda: len(session.windows("^Corvantis$")) == 2, 15)
-        time.sleep(0.5)
-        check_scores(session.screenshot(), origin)
+        session.wait_for("the advice box", lambda: len(session.windows("Corvantis")) == 2, 15)
+        # On a busy machine the main window may repaint its score cells after the box shows:
+        # check the first screenshot within 10 s in which all six cells hold ink.
+        def scored():
+            shot = session.screenshot()
+            return shot if all(glyphs_in_cell(shot, origin, row) for row in range(1, 7)) else None
+        try:
+            shot = session.wait_for("the scores", scored, 10)
+        except RuntimeError:
+            shot = session.screenshot()
+        check_scores(shot, origin)
         # A Windows message box copies its caption and text with Ctrl+C; Wine hands the
         # clipboard to X.
-        box = [w for w in session.windows("^Corvantis$") if w != window][0]
+        box = [w for w in session.windows("Corvantis") if w != window][0]
         # No window manager: focus the box directly (it normally has the focus already).
         session.run("xdotool", "windowfocus", box, check_rc=False)
         session.xdotool("key", "ctrl+c")
@@ -388,12 +390,12 @@ def main():
               "the advice box, titled Corvantis, gives the advice of 他人认同")
         session.xdotool("key", "Return")
         session.wait_for("the advice box to close",
-                         lambda: len(session.windows("^Corvantis$")) == 1, 10)
+                         lambda: len(session.windows("Corvantis")) == 1, 10)
 
         # The About window's web link goes through shell32's ShellExecuteA.
         session.click((origin[0] + ABOUT_BUTTON[0], origin[1] + ABOUT_BUTTON[1]))
         about = session.wait_for("the About window",
-                                 lambda: session.windows("^关于 Corvantis$"), 15)[0]
+                                 lambda: session.windows("关于 Corvantis"), 15)[0]
         # Without a window manager Wine draws this dialog's frame inside its X window: the
         # client area sits one border in from the sides and the bottom.
         ax, ay, width, height = session.geometry(about)

@@ -57,7 +57,8 @@ LabelLayout Link(const char *name, runtime::TwipsRect rect, const char *caption)
     return Line(name, rect, caption, kDefaultText, {}, kLinkTip);
 }
 
-// The link lines show the maker's host and mail address.
+// The maker's lines: its name, and the two links with its host and mail address.
+const std::string kMakerLine = std::string(kMakerName) + "出品";
 const std::string kWebsiteLine = std::string("网址：") + kMakerHost;
 const std::string kMailLine = std::string("邮箱：") + kMakerShownMail;
 
@@ -66,7 +67,7 @@ const LabelLayout kLabels[] = {
     // name              Left  Top   Width Height
     Line("lblTitle", {2040, 240, 3525, 480}, "", kBlack),
     Line("lblVersion", {2040, 780, 3525, 225}, ""),
-    Line("Label1", {2040, 1080, 3615, 255}, "Corvantis 工作室出品"),
+    Line("Label1", {2040, 1080, 3615, 255}, kMakerLine.c_str()),
     Link("Label2", {2040, 1440, 3615, 375}, kWebsiteLine.c_str()),
     Link("Label3", {2040, 1800, 3735, 255}, kMailLine.c_str()),
     Line("Label4", {2040, 2160, 3735, 255}, "电话：+1 202 555 0147"),

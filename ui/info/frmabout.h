@@ -7,17 +7,9 @@
 
 #include "form.h"
 #include "label.h"
+#include "maker.h"
 
 namespace corvantis {
-
-// The maker's lines. Label2 shows "网址：" + kMakerHost and opens "http://" + kMakerHost;
-// Label3 shows "邮箱：" + kMakerShownMail but its link writes to kMakerLinkMail, another
-// mailbox at the same domain.
-#define CORVANTIS_MAKER_DOMAIN "corvantis.example.com"
-inline constexpr char kMakerHost[] = "www." CORVANTIS_MAKER_DOMAIN;
-inline constexpr char kMakerShownMail[] = "info@" CORVANTIS_MAKER_DOMAIN;
-inline constexpr char kMakerLinkMail[] = "studio@" CORVANTIS_MAKER_DOMAIN;
-#undef CORVANTIS_MAKER_DOMAIN
 
 class frmAbout : public runtime::Form
 {

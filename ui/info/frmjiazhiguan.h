@@ -1,12 +1,11 @@
 #pragma once
-// FrmJiazhiguan ("含义"): the page that explains the six work-value scores. Its whole
-// content is one picture; it has no controls and handles no events.
+// FrmJiazhiguan ("含义"): the page that explains the six work-value scores, one picture.
 
-#include "form.h"
+#include "picturepage.h"
 
 namespace corvantis {
 
-class FrmJiazhiguan : public runtime::Form
+class FrmJiazhiguan : public PicturePage
 {
     Q_OBJECT
 

@@ -1,12 +1,11 @@
 #pragma once
-// FrmNotice ("说明"): the instructions page. Its whole content is one picture; it has no
-// controls and handles no events.
+// FrmNotice ("说明"): the instructions page, one picture.
 
-#include "form.h"
+#include "picturepage.h"
 
 namespace corvantis {
 
-class FrmNotice : public runtime::Form
+class FrmNotice : public PicturePage
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures of the stored layouts, read from the embedded resources. A picture keeps the
 // path it came from, so that a control's picture can be told apart by its source. A picture
-// whose resource has a twice-size version beside it ("form1@2x.jpg" beside "form1.jpg") is
+// whose resource has a twice-size version beside it ("name@2x.jpg" beside "name.jpg") is
 // drawn from that version on screens whose device pixel ratio is above 1.
 
 #include <QPixmap>
