@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Corvantis.
-# Safe to run again: it only installs what is missing.
+# Installs the Debian packages needed to build, run and test Corvantis, and the locales the
+# window tests run under. Safe to run again: it only installs what is missing.
 set -euo pipefail
 
 packages=(
@@ -10,17 +10,25 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream appstream-compose dpkg-dev file
-  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi locales
 )
+# The window tests run again under these, and the Windows tests under the Chinese one (its
+# code page is the one the program's users have); a minimal system has none of them.
+locales=(zh_CN zh_TW ja_JP en_US)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+for l in "${locales[@]}"; do
+  locale -a | grep -qx "$l.utf8" || $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done
