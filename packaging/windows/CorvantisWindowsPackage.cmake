@@ -83,12 +83,13 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # uninstaller deletes an Uninstall.lnk in the
 # recorded folder and removes that folder and the empty ones above it; with none recorded it
 # would do so in Programs itself, so it is given the folder that older installers made.
+# (CPack copies these values into its own CMake file unescaped: "\\\\" becomes one "\".)
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "StrCpy $STARTMENU_FOLDER '>$STARTMENU_FOLDER'")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "StrCpy $0 $STARTMENU_FOLDER 2
   StrCmp $0 '>>' +3
   SetOutPath '$INSTDIR'
-  CreateShortCut '$SMPROGRAMS\\Corvantis.lnk' '$INSTDIR\\corvantis.exe'")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Delete '$SMPROGRAMS\\Corvantis.lnk'
+  CreateShortCut '$SMPROGRAMS\\\\Corvantis.lnk' '$INSTDIR\\\\corvantis.exe'")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Delete '$SMPROGRAMS\\\\Corvantis.lnk'
   StrCpy $START_MENU 'Corvantis'")
 
 set(ico ${PROJECT_BINARY_DIR}/resources/generated/corvantis.ico)

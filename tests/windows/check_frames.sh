@@ -117,23 +117,31 @@ motif_of() {
 # The main window's client area and frame, once known: 含义, 说明 and 关于 open from its
 # buttons and stand centred over its frame.
 main_client="" main_frame=""
-# The windows, one row each: title, button centre in the main window's client area (none for
-# the main window itself), client size, where its frame is centred, taskbar button.
+# The windows, one row each: a short name, the title, the centre of the button that opens it
+# in the main window's client area (none for the main window itself), the client size, where
+# its frame is centred, and whether it has a taskbar button.
 windows=(
-  "Corvantis|-|987x599|screen|yes"
-  "含义|902,484|600x626|main|yes"
-  "说明|902,524|500x426|main|yes"
-  "关于 Corvantis|902,564|576x265|main|no"
+  "main|Corvantis|-|987x599|screen|yes"
+  "meaning|含义|902,484|600x626|main|yes"
+  "notice|说明|902,524|500x426|main|yes"
+  "about|关于 Corvantis|902,564|576x265|main|no"
 )
 for row in "${windows[@]}"; do
-  IFS='|' read -r title button size over taskbar <<<"$row"
+  IFS='|' read -r short title button size over taskbar <<<"$row"
   label=$title
   if [ "$button" != - ]; then
     read -r mx my _ _ <<<"$main_client"
     IFS=, read -r bx by <<<"$button"
     x xdotool mousemove $((mx + bx)) $((my + by)) sleep 0.2 click 1
   fi
-  window=$(x timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1)
+  # Polled rather than --sync: a window that goes while xdotool looks at it ends a --sync
+  # search with an X error, and Wine makes and drops a few at start.
+  window=""
+  for _ in $(seq 240); do
+    window=$(x xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.25
+  done
   if [ -z "$window" ]; then
     cat "$scratch/app.log" >&2
     fail "no window titled $label"
@@ -150,7 +158,7 @@ for row in "${windows[@]}"; do
   read -r left right top bottom <<<"${extents:-0 0 0 0}"
   echo "$label: client ${cw}x${ch} at ($cx, $cy), frame extents (l r t b) $left $right $top $bottom"
   [ -n "${CORVANTIS_FRAME_SHOTS:-}" ] &&
-    x /usr/bin/import -window root "$CORVANTIS_FRAME_SHOTS-$(echo "$label" | cut -d' ' -f1).png"
+    x /usr/bin/import -window root "$CORVANTIS_FRAME_SHOTS-$short.png"
 
   [ "${cw}x${ch}" = "$size" ] || fail "$label: the client area is ${cw}x${ch}, not $size"
   hints=$(size_hints_of "$window")
@@ -173,12 +181,14 @@ for row in "${windows[@]}"; do
   name=$(x xprop -id "$window" _NET_WM_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
   [ "$name" = "$title" ] || fail "$label: the title reads '$name'"
   state=$(x xprop -id "$window" _NET_WM_STATE)
-  skips=no
-  [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] && skips=yes
-  [ "$skips" != "$taskbar" ] || fail "$label: taskbar button '$taskbar' expected, the window skips the taskbar: $skips"
+  if [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
+    [ "$taskbar" = no ] || fail "$label: the window is kept off the taskbar"
+  else
+    [ "$taskbar" = yes ] || fail "$label: the window is not kept off the taskbar ($state)"
+  fi
 
   # The frame's centre, in half pixels, against the centre of the screen or of the main
-  # window's frame; within 2 pixels counts as centred.
+  # window's frame; within a pixel counts as centred.
   fx=$((cx - left)) fy=$((cy - top)) fw=$((cw + left + right)) fh=$((ch + top + bottom))
   if [ "$over" = screen ]; then
     tx2=1280 ty2=1024
@@ -188,8 +198,9 @@ for row in "${windows[@]}"; do
     tx2=$((2 * mfx + mfw)) ty2=$((2 * mfy + mfh))
   fi
   dx=$((2 * fx + fw - tx2)) dy=$((2 * fy + fh - ty2))
-  echo "$label: frame ($fx $fy $fw $fh), its centre off the $over's by ($((dx / 2)), $((dy / 2)))"
-  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "$label: the frame is not centred over the $over"
+  echo "$label: frame ($fx $fy $fw $fh), its centre off the $over's by" \
+    "($(awk "BEGIN { print $dx / 2 }"), $(awk "BEGIN { print $dy / 2 }"))"
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$label: the frame is not centred over the $over"
 
   # A drag on the frame's bottom-right corner, as a hand would try to resize.
   corner_x=$((fx + fw - 1)) corner_y=$((fy + fh - 1))

@@ -18,4 +18,12 @@ Qt::WindowFlags FrameFlags(BorderStyle border, bool showInTaskbar);
 // Completes the frame of form, whose flags came from FrameFlags, before it is first shown.
 void PrepareFrame(QWidget *form, bool showInTaskbar);
 
+// The frame around the client area of the top-level window form, as the window system draws
+// it; null while it is not known (X11 window managers tell it only once they map a window).
+QMargins FrameMargins(const QWidget *form);
+
+// Moves form, whose native window exists, so that its frame's top-left corner is at point;
+// before the frame is known, so that its client area's top-left corner is there.
+void MoveFrameTo(QWidget *form, QPoint point);
+
 } // namespace corvantis::runtime

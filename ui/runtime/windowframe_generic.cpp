@@ -3,6 +3,8 @@
 // dialog's. Qt turns the fixed size into size hints that the window manager keeps.
 #include "windowframe.h"
 
+#include <QWindow>
+
 namespace corvantis::runtime {
 
 Qt::WindowFlags FrameFlags(BorderStyle border, bool showInTaskbar)
@@ -17,5 +19,18 @@ Qt::WindowFlags FrameFlags(BorderStyle border, bool showInTaskbar)
 }
 
 void PrepareFrame(QWidget *, bool) {}
+
+QMargins FrameMargins(const QWidget *form)
+{
+    // Before mapping, the window system may also report nonsense.
+    const QMargins m = form->windowHandle() ? form->windowHandle()->frameMargins() : QMargins();
+    const bool known = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+    return known ? m : QMargins();
+}
+
+void MoveFrameTo(QWidget *form, QPoint point)
+{
+    form->windowHandle()->setFramePosition(point);
+}
 
 } // namespace corvantis::runtime

@@ -8,6 +8,8 @@
 #include <QEventLoopLocker>
 #include <QWindow>
 
+#include <windows.h>
+
 namespace corvantis::runtime {
 
 Qt::WindowFlags FrameFlags(BorderStyle border, bool)
@@ -35,6 +37,31 @@ void PrepareFrame(QWidget *form, bool showInTaskbar)
         delete owner;
         delete keepRunning;
     });
+}
+
+// Read from the window itself: Qt 6.4 takes a sizing frame's border width off every frame
+// (as a border that Windows 10 draws invisibly), which leaves a dialog frame's sides
+// negative.
+QMargins FrameMargins(const QWidget *form)
+{
+    const auto hwnd = reinterpret_cast<HWND>(form->winId());
+    RECT window;
+    RECT client;
+    POINT origin = {0, 0};
+    if (!GetWindowRect(hwnd, &window) || !GetClientRect(hwnd, &client) ||
+        !ClientToScreen(hwnd, &origin))
+        return {};
+    const QMargins native(origin.x - window.left, origin.y - window.top,
+                          window.right - (origin.x + client.right),
+                          window.bottom - (origin.y + client.bottom));
+    return native / form->devicePixelRatioF();
+}
+
+// Placed by its client area, which Qt places exactly, with the frame read above.
+void MoveFrameTo(QWidget *form, QPoint point)
+{
+    const QMargins frame = FrameMargins(form);
+    form->windowHandle()->setPosition(point + QPoint(frame.left(), frame.top()));
 }
 
 } // namespace corvantis::runtime
