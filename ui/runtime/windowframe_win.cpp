@@ -6,6 +6,7 @@
 #include "windowframe.h"
 
 #include <QEventLoopLocker>
+#include <QGuiApplication>
 #include <QWindow>
 
 #include <windows.h>
@@ -41,9 +42,11 @@ void PrepareFrame(QWidget *form, bool showInTaskbar)
 
 // Read from the window itself: Qt 6.4 takes a sizing frame's border width off every frame
 // (as a border that Windows 10 draws invisibly), which leaves a dialog frame's sides
-// negative.
+// negative. Qt's offscreen platform (the window tests) has no native window and no frame.
 QMargins FrameMargins(const QWidget *form)
 {
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return {};
     const auto hwnd = reinterpret_cast<HWND>(form->winId());
     RECT window;
     RECT client;
