@@ -84,8 +84,23 @@ set(CPACK_PACKAGE_FILE_NAME corvantis-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Corvantis)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Corvantis)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-# The Start menu gets Programs\Corvantis\Corvantis, which starts corvantis.exe.
-set(CPACK_PACKAGE_EXECUTABLES corvantis Corvantis)
+# One Start-menu entry, Programs\Corvantis.lnk, as Windows 10 and 11 ask of a program: no
+# folder and no uninstall shortcut (Settings > Apps removes the program through its entry).
+# CPack's installer script writes its Start-menu folder, its shortcuts and an uninstall
+# shortcut only when the folder named on its Start-menu page does not start with ">" (the
+# page's "do not create shortcuts"): that block is turned off, and the one shortcut is made
+# after it unless the user chose none there (a folder named on that page goes unused). The
+# uninstaller deletes an Uninstall.lnk in the
+# recorded folder and removes that folder and the empty ones above it; with none recorded it
+# would do so in Programs itself, so it is given the folder that older installers made.
+# (CPack copies these values into its own CMake file unescaped: "\\\\" becomes one "\".)
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "StrCpy $STARTMENU_FOLDER '>$STARTMENU_FOLDER'")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "StrCpy $0 $STARTMENU_FOLDER 2
+  StrCmp $0 '>>' +3
+  SetOutPath '$INSTDIR'
+  CreateShortCut '$SMPROGRAMS\\\\Corvantis.lnk' '$INSTDIR\\\\corvantis.exe'")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Delete '$SMPROGRAMS\\\\Corvantis.lnk'
+  StrCpy $START_MENU 'Corvantis'")
 
 set(ico ${CORVANTIS_GENERATED_DIR}/${CORVANTIS_WINDOW_ICO_FILE})
 set(CPACK_NSIS_PACKAGE_NAME Corvantis)

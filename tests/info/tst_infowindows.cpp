@@ -103,10 +103,13 @@ void tst_InfoWindows::windowProperties()
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    // A window without a taskbar button is a tool window on every desktop.
-    QCOMPARE(w->windowType() == Qt::Tool, !taskbar);
+    // A window without a taskbar button is kept off the taskbar as its desktop does it: a
+    // tool window, or (Windows) a window owned by one that is never shown. No visible window
+    // owns it, so the main window can still come in front of it.
+    const QWindow *owner = w->windowHandle()->transientParent();
+    QVERIFY(!owner || !owner->isVisible());
+    QCOMPARE(w->windowType() == Qt::Tool || owner, !taskbar);
     QVERIFY(!w->parentWidget());
-    QVERIFY(!w->windowHandle()->transientParent()); // no owner
     QVERIFY(!w->windowIcon().isNull());
     QCOMPARE(w->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     QVERIFY(w->testAttribute(Qt::WA_QuitOnClose)); // keeps the process alive

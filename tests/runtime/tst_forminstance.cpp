@@ -18,6 +18,7 @@ private slots:
     void cleanup();
     void showLoadsOnceAndBringsToFront();
     void closeUnloadsAndNextShowReloads();
+    void lastWindowEndsTheProcess_data();
     void lastWindowEndsTheProcess();
     void runtimeErrorIsReported_data();
     void runtimeErrorIsReported();
@@ -81,11 +82,39 @@ void tst_FormInstance::closeUnloadsAndNextShowReloads()
              QGuiApplication::primaryScreen()->availableGeometry().center());
 }
 
+namespace {
+
+// A dialog-framed window without a taskbar button, as the About window is.
+struct NoTaskbarForm : Form
+{
+    NoTaskbarForm()
+        : Form({"NoTaskbar", "y", 1500, 1500, BorderStyle::FixedDialog, false,
+                StartUpPosition::CenterOwner, kSysButtonFace, QString()})
+    {}
+};
+
+} // namespace
+
+void tst_FormInstance::lastWindowEndsTheProcess_data()
+{
+    QTest::addColumn<bool>("firstHasTaskbarButton");
+    QTest::addColumn<bool>("secondHasTaskbarButton");
+    QTest::newRow("two with taskbar buttons") << true << true;
+    QTest::newRow("one without is closed last") << true << false;
+    QTest::newRow("one without is closed first") << false << true;
+}
+
 void tst_FormInstance::lastWindowEndsTheProcess()
 {
+    QFETCH(bool, firstHasTaskbarButton);
+    QFETCH(bool, secondHasTaskbarButton);
+    const auto factory = [](bool taskbar) {
+        return taskbar ? FormInstance::Factory(MakeForm<TestForm>)
+                       : FormInstance::Factory(MakeForm<NoTaskbarForm>);
+    };
     QPointer<Form> first, second;
     {
-        FormInstance one(MakeForm<TestForm>), two(MakeForm<TestForm>);
+        FormInstance one(factory(firstHasTaskbarButton)), two(factory(secondHasTaskbarButton));
         one.Show();
         two.Show();
         first = one.form();

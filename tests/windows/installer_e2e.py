@@ -3,7 +3,7 @@
 starts it through tests/support/with-xvfb.sh.
 
 Installs the NSIS installer silently into a fresh Wine prefix, starts the installed program
-from its Start-menu folder's target, and checks it from outside with X tools: the window and
+from its Start-menu shortcut's target, and checks it from outside with X tools: the window and
 its client size, the twenty cards against the build machine's own pictures, a real drag, the
 scores and the advice box, the About window's web link (which Wine's shell hands to the host's
 xdg-open, replaced here by a recorder), and finally the uninstaller.
@@ -334,9 +334,15 @@ def main():
         app = os.path.join(drive_c, "Program Files", "Corvantis")
         check(os.path.isfile(os.path.join(app, "corvantis.exe")),
               "the installer put corvantis.exe under Program Files\\Corvantis")
-        shortcuts = [os.path.join(d, f) for d, _, fs in os.walk(drive_c) for f in fs
-                     if f == "Corvantis.lnk" and "Start Menu" in d]
-        check(len(shortcuts) == 1, "one Start-menu shortcut named Corvantis (%s)" % shortcuts)
+        def start_menu_entries():
+            """The shortcuts under the Start menu, and any folder named Corvantis there."""
+            return [os.path.relpath(os.path.join(d, f), drive_c) for d, ds, fs in os.walk(drive_c)
+                    if "Start Menu" in d for f in fs + ds
+                    if f.lower().endswith(".lnk") or f == "Corvantis"]
+        entries = start_menu_entries()
+        check(len(entries) == 1 and entries[0].endswith(os.path.join(
+            "Start Menu", "Programs", "Corvantis.lnk")), "the Start menu holds one shortcut, "
+            "Programs\\Corvantis.lnk, and no folder (%s)" % entries)
         key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvantis"
         entry = session.run("wine", "reg", "query", key, check_rc=False)
         check("DisplayVersion" in entry and version in entry and "Publisher" in entry and
@@ -421,7 +427,8 @@ def main():
             pass
         check(not os.path.exists(os.path.join(app, "corvantis.exe")),
               "the uninstaller removed the program")
-        check(not any(os.path.exists(s) for s in shortcuts), "the uninstaller removed the shortcut")
+        check(not start_menu_entries(), "the uninstaller removed the shortcut (left: %s)" %
+              start_menu_entries())
         entry = session.run("wine", "reg", "query", key, check_rc=False)
         check("DisplayVersion" not in entry, "the uninstaller removed its Add/Remove entry")
     except Exception as error:  # a step that could not go on counts as a failure

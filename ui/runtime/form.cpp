@@ -1,40 +1,27 @@
 #include "form.h"
 
+#include "windowframe.h"
+
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
 
 namespace corvantis::runtime {
 
-namespace {
-
-Qt::WindowFlags FlagsFor(const FormLayout &layout)
-{
-    // A window without a taskbar button is a tool window; a dialog frame is a dialog.
-    Qt::WindowFlags type = Qt::Window;
-    if (!layout.showInTaskbar)
-        type = Qt::Tool;
-    else if (layout.border == BorderStyle::FixedDialog)
-        type = Qt::Dialog;
-    return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-           Qt::WindowCloseButtonHint;
-}
-
-} // namespace
-
 Form::Form(const FormLayout &layout)
-    : QWidget(nullptr, FlagsFor(layout)), startUpPosition_(layout.startUpPosition),
-      back_(ColorFromCode(layout.backColor))
+    : QWidget(nullptr, FrameFlags(layout.border, layout.showInTaskbar)),
+      startUpPosition_(layout.startUpPosition), back_(ColorFromCode(layout.backColor))
 {
     setObjectName(QString::fromUtf8(layout.name));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Every window keeps the process alive, tool windows (no taskbar button) included,
-    // which Qt would otherwise leave out of the "last window closed" count.
+    // Every window keeps the process alive, one without a taskbar button included, which
+    // Qt would otherwise leave out of the "last window closed" count as a tool window.
     setAttribute(Qt::WA_QuitOnClose, true);
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
     if (!layout.picture.isEmpty())
         picture_ = LoadPicture(layout.picture);
+    PrepareFrame(this, layout.showInTaskbar);
 }
 
 WId Form::hWnd()

@@ -1,6 +1,7 @@
 #include "forminstance.h"
 
 #include "runtimeerror.h"
+#include "windowframe.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,15 +12,6 @@ namespace corvantis::runtime {
 
 namespace {
 
-// The frame around the window's client area; null while the window system has not told
-// it (before mapping, it may also report nonsense then).
-QMargins FrameMargins(const QWidget *window)
-{
-    const QMargins m = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    const bool known = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-    return known ? m : QMargins();
-}
-
 // Where the frame of form starts, for a frame of the given margins around its client area.
 QPoint StartUpPoint(const Form *form, const QWidget *placeOver, QMargins frameMargins)
 {
@@ -28,7 +20,9 @@ QPoint StartUpPoint(const Form *form, const QWidget *placeOver, QMargins frameMa
     QScreen *screen = overOwner ? placeOver->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     QRect frame(QPoint(), form->size().grownBy(frameMargins));
-    frame.moveCenter(overOwner ? placeOver->frameGeometry().center() : available.center());
+    frame.moveCenter(overOwner
+                         ? placeOver->geometry().marginsAdded(FrameMargins(placeOver)).center()
+                         : available.center());
     // A placement window pushed partly off the screen must not take the new one with it.
     frame.moveRight(qMin(frame.right(), available.right()));
     frame.moveBottom(qMin(frame.bottom(), available.bottom()));
@@ -56,7 +50,7 @@ protected:
         const QMargins frame = FrameMargins(window_);
         if (frame.isNull())
             return false;
-        window_->windowHandle()->setFramePosition(StartUpPoint(window_, placeOver_, frame));
+        MoveFrameTo(window_, StartUpPoint(window_, placeOver_, frame));
         deleteLater();
         window_->windowHandle()->removeEventFilter(this);
         return false;
@@ -90,8 +84,7 @@ void FormInstance::Show()
         form_->applyTabOrder();
         // The frame, if the platform knows it before the window is shown (Windows does).
         form_->winId();
-        form_->windowHandle()->setFramePosition(
-            StartUpPoint(form_, placeOver_, FrameMargins(form_)));
+        MoveFrameTo(form_, StartUpPoint(form_, placeOver_, FrameMargins(form_)));
     }
     form_->show();
     if (fresh && FrameMargins(form_).isNull())
