@@ -26,6 +26,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/../support/xwindow.sh"
 start_xvfb "$scratch" || { echo "FAIL: no Xvfb" >&2; exit 1; }
 pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
@@ -71,24 +72,6 @@ wait_centred() {
     sleep 0.1
   done
   echo "$frame"
-  return 1
-}
-
-# The first visible window titled $1, within 30 s. The title is read from _NET_WM_NAME, which
-# Qt writes in UTF-8 whatever the program's locale; WM_NAME, which xdotool's --name matches,
-# is converted through that locale and comes out garbled for Chinese in the C locale.
-window_titled() {
-  local window
-  for _ in $(seq 300); do
-    for window in $(xdotool search --onlyvisible --class . 2>/dev/null); do
-      if [ "$(xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null)" = "_NET_WM_NAME = \"$1\"" ]
-      then
-        echo "$window"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
   return 1
 }
 

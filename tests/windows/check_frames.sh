@@ -37,6 +37,7 @@ trap cleanup EXIT
 x() { LC_ALL=C.UTF-8 "$@"; }
 
 source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/../support/xwindow.sh"
 start_xvfb "$scratch" || { echo "FAIL: no Xvfb" >&2; exit 1; }
 pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM QT_QPA_FONTDIR WAYLAND_DISPLAY QT_SCALE_FACTOR
@@ -136,12 +137,7 @@ for row in "${windows[@]}"; do
   fi
   # Polled rather than --sync: a window that goes while xdotool looks at it ends a --sync
   # search with an X error, and Wine makes and drops a few at start.
-  window=""
-  for _ in $(seq 240); do
-    window=$(x xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.25
-  done
+  window=$(window_titled "$title" 600) || window=""
   if [ -z "$window" ]; then
     cat "$scratch/app.log" >&2
     fail "no window titled $label"
