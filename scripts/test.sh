@@ -20,8 +20,11 @@ if [ "${CORVANTIS_SANITIZE_PASS:-1}" != 0 ]; then
   sanitized=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
   BUILD_DIR="$sanitized" bash "$root/scripts/build.sh" \
     -DCORVANTIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Qt's own event dispatcher rather than glib's: under a real locale glib keeps per-thread
+  # caches that LeakSanitizer's tracer cannot walk (it crashes at exit). The plain pass runs
+  # the glib dispatcher, as the program does.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_NO_GLIB=1 \
     ctest --test-dir "$sanitized" --output-on-failure --timeout 1800 -j"$jobs" -LE system
 fi
 
