@@ -17,8 +17,16 @@ qt=$(bash "$root/scripts/build-qt-mingw.sh" | tail -n 1)
 cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$host" --parallel "$jobs" --target corvantis-art
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+# CMake reads the toolchain file, and finds Qt, only when a build folder is first configured:
+# a folder configured for another Windows Qt (an older build of it) starts afresh.
+fresh=()
+toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+if [ -f "$build/CMakeCache.txt" ] &&
+  ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$build/CMakeCache.txt"; then
+  fresh=(--fresh)
+fi
+cmake "${fresh[@]}" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCORVANTIS_ART_EXECUTABLE="$host/tools/corvantis-art" "$@"
 cmake --build "$build" --parallel "$jobs"
 (cd "$build" && cpack -C Release)
