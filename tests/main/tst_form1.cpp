@@ -378,7 +378,8 @@ void tst_Form1::scoreLabelFontAndColour()
 // Steps: "a5" is the press action on slot 5's card, as a screen reader or voice control
 // invokes it; "0>14" a mouse drag (Form1Fixture::drag); "press 5" and "release 9" the two
 // halves of a mouse drag; "count" a click on CmdCount; "close" the user's close of the
-// window, after which the program's next Form1 opens.
+// window, after which the program's next Form1 opens; "destroy" the window deleted while
+// it is still shown, as when the program ends with it open, and the next one opened.
 void tst_Form1::cardActions_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -435,6 +436,12 @@ void tst_Form1::cardActions_data()
     QTest::newRow("choose, then close: the next window starts with none chosen")
         << QStringList{"a0", "close", "a14"} << BoardAfter({}) << 14
         << choose(0) + release(0) + choose(14) << none << -1;
+    QTest::newRow("choose, then the shown window is destroyed")
+        << QStringList{"a0", "destroy", "a14"} << BoardAfter({}) << 14
+        << choose(0) + release(0) + choose(14) << none << -1;
+    QTest::newRow("a mouse drag running when the shown window is destroyed")
+        << QStringList{"press 5", "destroy", "a14"} << BoardAfter({}) << 14 << choose(14) << none
+        << -1;
 }
 
 void tst_Form1::cardActions()
@@ -474,6 +481,12 @@ void tst_Form1::cardActions()
             const qsizetype before = recorder.events.size();
             QVERIFY(f.open());
             recorder.events.resize(before); // the next window names its cards as it is built
+        } else if (step == QLatin1String("destroy")) {
+            f.close();
+            QVERIFY(!runtime::AccessibleDrag::Chosen());
+            const qsizetype before = recorder.events.size();
+            QVERIFY(f.open());
+            recorder.events.resize(before);
         } else {
             f.drag(step);
         }

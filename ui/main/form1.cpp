@@ -45,6 +45,11 @@ Form1::Form1()
     ConnectEvent(button("CmdCopyright"), &CommandButton::Click, this, &Form1::CmdCopyright_Click);
 }
 
+Form1::~Form1()
+{
+    hide();
+}
+
 void Form1::Form_Load()
 {
     state_.DragArmed = -1;

@@ -32,6 +32,9 @@ class Form1 : public runtime::Form
 
 public:
     Form1();
+    // A window destroyed while shown hides first, while its handlers can still run: a
+    // running card drag ends and a chosen card is released, as when the user closes it.
+    ~Form1() override;
 
     // Arms the drag tracking, then ResetBoard.
     void Form_Load() override;
