@@ -86,7 +86,7 @@ mkdir -p "$work" "$prefix"
 cp "$toolchain" "$prefix/toolchain-mingw64.cmake"
 
 started=$SECONDS
-echo "Building the Windows Qt $qt_version into $prefix (about 25 minutes on two idle cores)" >&2
+echo "Building the Windows Qt $qt_version into $prefix (about 27 minutes on two idle cores)" >&2
 (
   cd "$work"
   apt-get source --download-only "qt6-base=$qt_version" >&2
