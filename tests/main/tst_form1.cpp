@@ -473,20 +473,17 @@ void tst_Form1::cardActions()
             shownScores.clear();
             for (const char *name : kScoreLabels)
                 shownScores << f.label(QLatin1String(name))->text();
-        } else if (step == QLatin1String("close")) {
+        } else if (step == QLatin1String("close") || step == QLatin1String("destroy")) {
             QPointer<QWidget> closed = f.form;
-            f.form->close();
+            if (step == QLatin1String("close"))
+                f.form->close();
+            else
+                f.close();
             QVERIFY(!runtime::AccessibleDrag::Chosen());
             QTRY_VERIFY(closed.isNull());
             const qsizetype before = recorder.events.size();
             QVERIFY(f.open());
             recorder.events.resize(before); // the next window names its cards as it is built
-        } else if (step == QLatin1String("destroy")) {
-            f.close();
-            QVERIFY(!runtime::AccessibleDrag::Chosen());
-            const qsizetype before = recorder.events.size();
-            QVERIFY(f.open());
-            recorder.events.resize(before);
         } else {
             f.drag(step);
         }

@@ -1,4 +1,4 @@
-# Finding a program's windows by their titles, for the scripts that look at them from outside;
+# Finding and measuring a program's windows, for the scripts that look at them from outside;
 # sourced, not run.
 #
 # window_titled <title> [tries]: prints the id of the first visible window titled <title> and
@@ -19,4 +19,31 @@ window_titled() {
     sleep 0.1
   done
   return 1
+}
+
+# start_openbox <folder>: starts openbox on DISPLAY, logging to <folder>/openbox.log, and
+# returns once it manages the screen (or after 10 s). Sets wm_pid (the caller stops it).
+start_openbox() {
+  openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    LC_ALL=C.UTF-8 command xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      return 0
+    sleep 0.1
+  done
+}
+
+# client_of <window>: "x y width height" of the window's client area, on the screen.
+client_of() {
+  LC_ALL=C.UTF-8 command xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
+    END { printf "%d %d %d %d\n", x, y, w, h }'
+}
+
+# extents_of <window>: "left right top bottom" of the frame the window manager put around
+# the window; empty until it has announced them.
+extents_of() {
+  LC_ALL=C.UTF-8 command xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+    sed -n 's/.*= //p' | tr -d ' ' | tr , ' '
 }

@@ -10,12 +10,6 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
-# The X tools print window titles (the About window's is Chinese) in a UTF-8 locale of their
-# own, whatever the caller's; the program runs in the caller's locale.
-xdotool() { LC_ALL=C.UTF-8 command xdotool "$@"; }
-xprop() { LC_ALL=C.UTF-8 command xprop "$@"; }
-xwininfo() { LC_ALL=C.UTF-8 command xwininfo "$@"; }
-
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
@@ -31,12 +25,8 @@ start_xvfb "$scratch" || { echo "FAIL: no Xvfb" >&2; exit 1; }
 pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_openbox "$scratch"
+pids+=("$wm_pid")
 
 "$program" >"$scratch/app.log" 2>&1 &
 pids+=($!)
@@ -45,13 +35,10 @@ pids+=($!)
 # extents the window manager announces; empty until it has announced them.
 frame_of() {
   local extents left right top bottom x y w h
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  extents=$(extents_of "$1")
   [ -n "$extents" ] || return 0
-  IFS=, read -r left right top bottom <<<"$extents"
-  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
-  w=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
-  h=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
+  read -r left right top bottom <<<"$extents"
+  read -r x y w h <<<"$(client_of "$1")"
   echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
@@ -87,8 +74,7 @@ fi
 read -r mx my mw mh <<<"$(frame_of "$main")"
 
 # 关于 (CmdCopyright) sits at client (830, 544), 145 x 41.
-client_x=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')
-client_y=$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')
+read -r client_x client_y _ _ <<<"$(client_of "$main")"
 xdotool mousemove $((client_x + 902)) $((client_y + 564)) click 1
 about=$(window_titled '关于 Corvantis') || true
 [ -n "$about" ] || { cat "$scratch/app.log" >&2; echo "FAIL: no About window" >&2; exit 1; }

@@ -62,12 +62,8 @@ case "$program" in
   ;;
 esac
 
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_openbox "$scratch"
+pids+=("$wm_pid")
 
 "${run[@]}" >"$scratch/app.log" 2>&1 &
 pids+=($!)
@@ -76,20 +72,6 @@ status=0
 fail() {
   echo "FAIL: $*" >&2
   status=1
-}
-
-# "x y width height" of the client area of window $1, on the screen.
-client_of() {
-  x xwininfo -id "$1" | awk -F: '
-    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
-    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 }
-    END { printf "%d %d %d %d\n", x, y, w, h }'
-}
-
-# "left right top bottom" of the frame the window manager put around window $1; empty until
-# it has announced them.
-extents_of() {
-  x xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ' | tr , ' '
 }
 
 # "min_w min_h max_w max_h" from the size hints of window $1 (fields it lacks are "-").
