@@ -11,6 +11,8 @@
 #     window's frame;
 #   - the title reads as stated, and only 关于 is left off the taskbar;
 #   - a drag on the bottom-right corner of the frame changes nothing.
+# Then the windows are closed through the window manager (Alt+F4), as a user closes them: the
+# program runs on while any of its windows is open, 关于 included, and ends with the last.
 # Usage: check_frames.sh <corvantis.exe | the portable zip | a Linux corvantis>
 # A Windows program runs under Wine in a fresh prefix of its own. CORVANTIS_FRAME_SHOTS, when
 # set, is a path prefix: a screenshot of the screen is kept as <prefix>-<window>.png once each
@@ -66,7 +68,8 @@ start_openbox "$scratch"
 pids+=("$wm_pid")
 
 "${run[@]}" >"$scratch/app.log" 2>&1 &
-pids+=($!)
+app_pid=$!
+pids+=("$app_pid")
 
 status=0
 fail() {
@@ -100,6 +103,7 @@ motif_of() {
 # The main window's client area and frame, once known: 含义, 说明 and 关于 open from its
 # buttons and stand centred over its frame.
 main_client="" main_frame=""
+declare -A window_of # short name -> window id
 # The windows, one row each: a short name, the title, the centre of the button that opens it
 # in the main window's client area (none for the main window itself), the client size, where
 # its frame is centred, and whether it has a taskbar button.
@@ -125,6 +129,7 @@ for row in "${windows[@]}"; do
     fail "no window titled $label"
     break
   fi
+  window_of[$short]=$window
   extents=""
   for _ in $(seq 100); do
     extents=$(extents_of "$window")
@@ -194,4 +199,41 @@ for row in "${windows[@]}"; do
   [ "$(size_hints_of "$window")" = "$hints" ] || fail "$label: the corner drag changed the size hints"
 done
 [ "$status" = 0 ] && echo "all four frames as stated"
+[ "$status" = 0 ] || exit $status
+
+# close <short name>: closes that window as a user does and waits until it is gone.
+close() {
+  local window=${window_of[$1]}
+  x xdotool windowactivate --sync "$window" sleep 0.2 key --clearmodifiers alt+F4
+  for _ in $(seq 100); do
+    x xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || return 0
+    sleep 0.1
+  done
+  fail "$1 did not close on Alt+F4"
+}
+# running <what>: the program must still be running after <what>.
+running() {
+  sleep 1
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended after $1, with windows still open"
+}
+close about
+running "关于 was closed"
+read -r mx my _ _ <<<"$main_client"
+IFS='|' read -r _ _ button _ <<<"${windows[3]}"
+IFS=, read -r bx by <<<"$button"
+x xdotool mousemove $((mx + bx)) $((my + by)) sleep 0.2 click 1
+window_of[about]=$(window_titled "关于 Corvantis" 300) || fail "关于 did not open again"
+close main
+running "the main window was closed"
+close meaning
+close notice
+running "含义 and 说明 were closed, 关于 still open"
+[ "$status" = 0 ] || exit $status
+close about
+for _ in $(seq 200); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program still runs 20 s after its last window closed"
+[ "$status" = 0 ] && echo "the program ran while any window was open and ended with the last"
 exit $status
