@@ -103,7 +103,15 @@ motif_of() {
 # The main window's client area and frame, once known: 含义, 说明 and 关于 open from its
 # buttons and stand centred over its frame.
 main_client="" main_frame=""
-declare -A window_of # short name -> window id
+declare -A window_of button_of # short name -> window id, and the button that opens it
+
+# click_in_main <x,y>: a click at that point of the main window's client area.
+click_in_main() {
+  local mx my bx by
+  read -r mx my _ _ <<<"$main_client"
+  IFS=, read -r bx by <<<"$1"
+  x xdotool mousemove $((mx + bx)) $((my + by)) sleep 0.2 click 1
+}
 # The windows, one row each: a short name, the title, the centre of the button that opens it
 # in the main window's client area (none for the main window itself), the client size, where
 # its frame is centred, and whether it has a taskbar button.
@@ -116,11 +124,8 @@ windows=(
 for row in "${windows[@]}"; do
   IFS='|' read -r short title button size over taskbar <<<"$row"
   label=$title
-  if [ "$button" != - ]; then
-    read -r mx my _ _ <<<"$main_client"
-    IFS=, read -r bx by <<<"$button"
-    x xdotool mousemove $((mx + bx)) $((my + by)) sleep 0.2 click 1
-  fi
+  button_of[$short]=$button
+  [ "$button" = - ] || click_in_main "$button"
   # Polled rather than --sync: a window that goes while xdotool looks at it ends a --sync
   # search with an X error, and Wine makes and drops a few at start.
   window=$(window_titled "$title" 600) || window=""
@@ -218,10 +223,7 @@ running() {
 }
 close about
 running "关于 was closed"
-read -r mx my _ _ <<<"$main_client"
-IFS='|' read -r _ _ button _ <<<"${windows[3]}"
-IFS=, read -r bx by <<<"$button"
-x xdotool mousemove $((mx + bx)) $((my + by)) sleep 0.2 click 1
+click_in_main "${button_of[about]}"
 window_of[about]=$(window_titled "关于 Corvantis" 300) || fail "关于 did not open again"
 close main
 running "the main window was closed"
