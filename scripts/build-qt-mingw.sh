@@ -3,16 +3,15 @@
 # own qtbase source (the version of the host Qt, whose moc, rcc and uic serve the cross build)
 # compiled with mingw-w64, configured for what the program and its tests use and nothing more.
 # It lives in a cache folder outside the clone, named after a hash of everything that shapes it
-# (the configure options, the source patches, the toolchain file, the Debian Qt version and the
-# compiler version), so every later build reuses it until one of those changes. Prints the
-# install prefix on its last line of standard output.
+# (this script itself, the toolchain file, the Debian Qt version and the compiler version), so
+# every later build reuses it until one of those changes. Prints the install prefix on its last
+# line of standard output.
 #
 # CORVANTIS_QT_MINGW_CACHE overrides the cache folder; the default is /var/cache/corvantis for
 # root and ${XDG_CACHE_HOME:-~/.cache}/corvantis otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$root/cmake/toolchain-mingw64.cmake
-patches=("$root"/scripts/qt-mingw/*.patch)
 
 if [ -n "${CORVANTIS_QT_MINGW_CACHE:-}" ]; then
   cache=$CORVANTIS_QT_MINGW_CACHE
@@ -25,13 +24,16 @@ fi
 # The modules: Core, Gui, Widgets and Test; the plugins: the Windows platform (and the offscreen
 # one, which the window tests use), the Windows styles, and the GIF, JPEG and ICO formats. The
 # bundled third-party libraries, as mingw-w64 has none of them. Debian's source lacks the wintab
-# header (tablet events), and the Direct2D platform plugin is a second one nobody needs.
+# header (tablet events), and the Direct2D platform plugin is a second one nobody needs. Qt 6.4
+# builds its DirectWrite 3 font database only together with Direct2D, yet the Windows platform
+# plugin refers to it whenever DirectWrite 3 is on, so that goes too: the plugin then keeps its
+# default GDI font database, as it does with Direct2D off.
 options=(
   -release -opensource -confirm-license -nomake examples -nomake tests
   -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -no-icu
   -no-opengl -no-feature-vulkan -no-dbus -no-feature-sql -no-feature-network
   -no-feature-xml -no-feature-printsupport -no-feature-concurrent
-  -no-feature-tabletevent -no-feature-direct2d
+  -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
 )
 # Everything else the program and its tests never use is switched off; a feature that others
 # need takes them with it. Kept on purpose: accessibility (screen readers), the rich-text
@@ -62,8 +64,7 @@ options+=(
 
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 gcc_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
-key=$( { printf '%s\n' "${options[@]}" "$qt_version" "$gcc_version"; cat "$toolchain" "${patches[@]}"; } |
-  sha256sum | cut -c1-16)
+key=$( { printf '%s\n' "$qt_version" "$gcc_version"; cat "${BASH_SOURCE[0]}" "$toolchain"; } | sha256sum | cut -c1-16)
 prefix=$cache/qt6-mingw-$key
 # The host Qt's CMake packages, wherever Debian puts them for this architecture.
 host_cmake_dir=$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_LIBS)/cmake
@@ -92,13 +93,6 @@ echo "Building the Windows Qt $qt_version into $prefix (about 27 minutes on two 
   apt-get source --download-only "qt6-base=$qt_version" >&2
   dpkg-source --no-check -x qt6-base_*.dsc src >&2
 )
-for patch in "${patches[@]}"; do
-  if ! patch -d "$work/src" -p1 --forward --batch --quiet <"$patch" >&2; then
-    echo "error: $patch does not apply to Debian's qt6-base $qt_version;" \
-      "renew it for that version (see the note at its top)" >&2
-    exit 1
-  fi
-done
 
 mkdir -p "$work/build"
 cd "$work/build"
