@@ -153,4 +153,9 @@ std::string_view ColumnHeading(Int16 column)
     return columnHeadings()[column];
 }
 
+std::string_view BoardInstruction()
+{
+    return "将以下工作因素按照您心目中的重要程度移动到相应的列，即可测算出您的职业倾向";
+}
+
 } // namespace corvantis

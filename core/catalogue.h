@@ -45,5 +45,7 @@ std::string_view ItemStatement(Int16 item);
 // The heading painted over board column 0 .. 4 (ColumnOfSlot, board.h), from "最重要"
 // (5 points) to "最不重要" (1 point); throws IndexOutOfBounds otherwise.
 std::string_view ColumnHeading(Int16 column);
+// The instruction painted in one line above the board.
+std::string_view BoardInstruction();
 
 } // namespace corvantis

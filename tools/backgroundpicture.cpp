@@ -65,8 +65,6 @@ constexpr std::array<Span, 7> kPanelRows = {{
     {348, 382},
 }};
 
-constexpr char kBannerText[] =
-    "将以下工作因素按照您心目中的重要程度移动到相应的列，即可测算出您的职业倾向";
 constexpr char kPanelTitle[] = "职业倾向";
 constexpr char kValueHeading[] = "分值";
 
@@ -95,7 +93,7 @@ QImage BackgroundPicture(const ArtFonts &fonts, int scale)
 
     painter.fillRect(area(kBannerX, kBannerY), kBanner);
     drawCentred(painter, area(kBannerX, kBannerY), fonts.kai(kBannerPixels), kColumnText,
-                QString::fromUtf8(kBannerText));
+                QString::fromUtf8(BoardInstruction()));
 
     QLinearGradient body(0, kBodyY.first, 0, kGradientEndY);
     body.setColorAt(0, kBodyTop);

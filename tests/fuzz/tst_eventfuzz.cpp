@@ -6,8 +6,8 @@
 // shown by the cards, one event may change at most two cards, a release over an
 // information window changes none, and once the button is up no drag may be left
 // running or the tracking disarmed. At most one card is chosen, never while a mouse drag
-// runs, and a card is outlined on screen and selected for assistive tools exactly while
-// it is chosen.
+// runs that has left its card (until then it may still be a click), and a card is
+// outlined on screen and selected for assistive tools exactly while it is chosen.
 //
 // CORVANTIS_FUZZ_SEED and CORVANTIS_FUZZ_EVENTS replay or lengthen a run; a failure
 // prints the seed and the step.
@@ -233,8 +233,10 @@ QString tst_EventFuzz::checkChoice() const
         const bool isChosen = card == chosen;
         if (card->isChosen() != isChosen)
             return QStringLiteral("card %1 disagrees about being chosen").arg(s);
-        if (isChosen && card->isDragging())
-            return QStringLiteral("card %1 is chosen while a mouse drag runs").arg(s);
+        // A press may still end in a click; once the pointer has left the card it is a
+        // drag, which ends the choice.
+        if (chosen && card->isDraggedAway())
+            return QStringLiteral("a card is chosen while card %1 is dragged").arg(s);
         if (QAccessible::queryAccessibleInterface(card)->state().selected != isChosen)
             return QStringLiteral("card %1 tells assistive tools the wrong selection").arg(s);
         if (covered.intersects(card->geometry()))

@@ -122,12 +122,15 @@ void tst_Form1::verifyCardsShowBoard() const
         QCOMPARE(f.card(s)->picture().source, Form1Fixture::cardPath(item));
         QCOMPARE(f.card(s)->accessibleName(), QString::fromUtf8(ItemStatement(item)));
         QCOMPARE(f.card(s)->accessibleDescription(), QString::fromUtf8(ColumnHeading(s / 4)));
-        // What a screen reader reads: a picture, named by its statement.
+        // What a screen reader reads: a picture, named by its statement, and whether it is
+        // chosen at the head of its description.
         QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));
         QVERIFY(card);
         QCOMPARE(card->role(), QAccessible::Graphic);
         QCOMPARE(card->text(QAccessible::Name), QString::fromUtf8(ItemStatement(item)));
-        QCOMPARE(card->text(QAccessible::Description), QString::fromUtf8(ColumnHeading(s / 4)));
+        QCOMPARE(card->text(QAccessible::Description),
+                 (f.card(s)->isChosen() ? QStringLiteral("已选择，") : QString()) +
+                     QString::fromUtf8(ColumnHeading(s / 4)));
     }
 }
 
@@ -216,7 +219,8 @@ void tst_Form1::drags_data()
 
     QTest::newRow("slot 2 onto slot 9") << QStringList{"2>9"} << BoardAfter({{2, 9}}) << 9;
     QTest::newRow("and back again") << QStringList{"2>9", "9>2"} << BoardAfter({}) << 9;
-    QTest::newRow("onto itself") << QStringList{"4>4"} << BoardAfter({}) << 4;
+    // Off the card and back: a press and release on the card alone is a click (cardActions).
+    QTest::newRow("onto itself") << QStringList{"4>4:8"} << BoardAfter({}) << 4;
     QTest::newRow("over several cards before the drop")
         << QStringList{"0>14:1,5,10,15,13"} << BoardAfter({{0, 14}}) << 14;
     QTest::newRow("across columns, two drags")
@@ -233,7 +237,7 @@ void tst_Form1::drags_data()
     QTest::newRow("outside, then a card drag")
         << QStringList{"12>outside", "13>1"} << BoardAfter({{13, 1}}) << 1;
     QTest::newRow("button, then a drag onto the same card")
-        << QStringList{"0>button", "8>8"} << BoardAfter({}) << 8;
+        << QStringList{"0>button", "8>8:background"} << BoardAfter({}) << 8;
     // "about" opens the About window, which stands over slots 5, 9, 10 and 14 but not
     // over column 0 or slot 15: a card it covers is out of the user's reach.
     QTest::newRow("released over the About window, on a covered card")
@@ -349,6 +353,8 @@ void tst_Form1::adviceBoxBlocksInput()
         QTest::keyClick(f.form->windowHandle(), Qt::Key_Space);
         f.pressAction(0);
         f.pressAction(14);
+        f.clickCard(0);
+        f.clickCard(14);
         box->accept();
     });
     f.click("CmdCount");
@@ -376,7 +382,8 @@ void tst_Form1::scoreLabelFontAndColour()
 }
 
 // Steps: "a5" is the press action on slot 5's card, as a screen reader or voice control
-// invokes it; "0>14" a mouse drag (Form1Fixture::drag); "press 5" and "release 9" the two
+// invokes it; "c5" a click on it, "dc5" a double-click and "rc5" a right click; "0>14" a
+// mouse drag (Form1Fixture::drag); "press 5" and "release 9" the two
 // halves of a mouse drag; "count" a click on CmdCount; "close" the user's close of the
 // window, after which the program's next Form1 opens; "destroy" the window deleted while
 // it is still shown, as when the program ends with it open, and the next one opened.
@@ -388,6 +395,7 @@ void tst_Form1::cardActions_data()
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("scores"); // of the last "count"; empty for none
     QTest::addColumn<int>("advice");         // its top value; -1 for none
+    QTest::addColumn<QStringList>("said");   // the announcements, in order
 
     const auto choose = [](int s) {
         return QStringList{QStringLiteral("Image1_%1:selected").arg(s),
@@ -402,46 +410,113 @@ void tst_Form1::cardActions_data()
                            QStringLiteral("Image1_%1:name").arg(b)};
     };
     const QStringList none;
+    const auto card = [](int item, int slot) {
+        return QString::fromUtf8(ItemStatement(item)) + QStringLiteral("（") +
+               QString::fromUtf8(ColumnHeading(slot / 4)) + QStringLiteral("）");
+    };
+    // Chose the card of item in slot.
+    const auto chose = [&](int item, int slot) {
+        return QStringLiteral("已选择：") + card(item, slot);
+    };
+    // The cards of slots a and b, holding items a and b, exchanged.
+    const auto swapped = [&](int a, int b) {
+        return QStringLiteral("已交换：") + card(a, b) + QStringLiteral("与") + card(b, a);
+    };
+    const QString letGo = QStringLiteral("已取消选择");
+    const QStringList scored0to14{"18", "12", "24", "24", "16", "16"};
+    const QStringList scoredStart{"27", "12", "24", "18", "16", "16"};
 
     QTest::newRow("choose 0, then 14: the drag 0 > 14, scored")
         << QStringList{"a0", "a14", "count"} << BoardAfter({{0, 14}}) << -1
-        << choose(0) + release(0) + renamed(0, 14)
-        << QStringList{"18", "12", "24", "24", "16", "16"} << int(WorkValue::Recognition);
+        << choose(0) + release(0) + renamed(0, 14) << scored0to14 << int(WorkValue::Recognition)
+        << QStringList{chose(0, 0), swapped(0, 14)};
     QTest::newRow("the mouse drag 0 > 14 renames both cards too")
-        << QStringList{"0>14"} << BoardAfter({{0, 14}}) << -1 << renamed(0, 14) << none << -1;
-    QTest::newRow("choose one card")
-        << QStringList{"a7"} << BoardAfter({}) << 7 << choose(7) << none << -1;
+        << QStringList{"0>14"} << BoardAfter({{0, 14}}) << -1 << renamed(0, 14) << none << -1
+        << QStringList{swapped(0, 14)};
+    QTest::newRow("choose one card") << QStringList{"a7"} << BoardAfter({}) << 7 << choose(7)
+                                     << none << -1 << QStringList{chose(7, 7)};
     QTest::newRow("choose, then the same card again")
-        << QStringList{"a3", "a3"} << BoardAfter({}) << -1 << choose(3) + release(3) << none << -1;
+        << QStringList{"a3", "a3"} << BoardAfter({}) << -1 << choose(3) + release(3) << none << -1
+        << QStringList{chose(3, 3), letGo};
     QTest::newRow("cleared, then another exchange")
         << QStringList{"a3", "a3", "a9", "a2"} << BoardAfter({{9, 2}}) << -1
-        << choose(3) + release(3) + choose(9) + release(9) + renamed(9, 2) << none << -1;
+        << choose(3) + release(3) + choose(9) + release(9) + renamed(9, 2) << none << -1
+        << QStringList{chose(3, 3), letGo, chose(9, 9), swapped(9, 2)};
     QTest::newRow("two exchanges in a row")
         << QStringList{"a19", "a0", "a3", "a16"} << BoardAfter({{19, 0}, {3, 16}}) << -1
         << choose(19) + release(19) + renamed(19, 0) + choose(3) + release(3) + renamed(3, 16)
-        << none << -1;
+        << none << -1 << QStringList{chose(19, 19), swapped(19, 0), chose(3, 3), swapped(3, 16)};
     QTest::newRow("a mouse drag ends the choice")
         << QStringList{"a0", "5>9", "a14"} << BoardAfter({{5, 9}}) << 14
-        << choose(0) + release(0) + renamed(5, 9) + choose(14) << none << -1;
+        << choose(0) + release(0) + renamed(5, 9) + choose(14) << none << -1
+        << QStringList{chose(0, 0), letGo, swapped(5, 9), chose(14, 14)};
     QTest::newRow("a mouse drag released off the cards ends it too")
         << QStringList{"a0", "6>background", "a14"} << BoardAfter({}) << 14
-        << choose(0) + release(0) + choose(14) << none << -1;
+        << choose(0) + release(0) + choose(14) << none << -1
+        << QStringList{chose(0, 0), letGo, chose(14, 14)};
     QTest::newRow("an action during a mouse drag cancels the drag")
         << QStringList{"press 5", "a2", "release 9", "a9"} << BoardAfter({{2, 9}}) << -1
-        << choose(2) + release(2) + renamed(2, 9) << none << -1;
+        << choose(2) + release(2) + renamed(2, 9) << none << -1
+        << QStringList{chose(2, 2), swapped(2, 9)};
     QTest::newRow("choose, then compute: the choice ends")
         << QStringList{"a0", "count", "a14"} << BoardAfter({}) << 14
-        << choose(0) + release(0) + choose(14) << QStringList{"27", "12", "24", "18", "16", "16"}
-        << int(WorkValue::Achievement);
+        << choose(0) + release(0) + choose(14) << scoredStart << int(WorkValue::Achievement)
+        << QStringList{chose(0, 0), letGo, chose(14, 14)};
     QTest::newRow("choose, then close: the next window starts with none chosen")
         << QStringList{"a0", "close", "a14"} << BoardAfter({}) << 14
-        << choose(0) + release(0) + choose(14) << none << -1;
+        << choose(0) + release(0) + choose(14) << none << -1
+        << QStringList{chose(0, 0), chose(14, 14)};
     QTest::newRow("choose, then the shown window is destroyed")
         << QStringList{"a0", "destroy", "a14"} << BoardAfter({}) << 14
-        << choose(0) + release(0) + choose(14) << none << -1;
+        << choose(0) + release(0) + choose(14) << none << -1
+        << QStringList{chose(0, 0), chose(14, 14)};
     QTest::newRow("a mouse drag running when the shown window is destroyed")
         << QStringList{"press 5", "destroy", "a14"} << BoardAfter({}) << 14 << choose(14) << none
-        << -1;
+        << -1 << QStringList{chose(14, 14)};
+
+    // Clicks do what the press action does.
+    QTest::newRow("click 0, then click 14: the drag 0 > 14, scored")
+        << QStringList{"c0", "c14", "count"} << BoardAfter({{0, 14}}) << -1
+        << choose(0) + release(0) + renamed(0, 14) << scored0to14 << int(WorkValue::Recognition)
+        << QStringList{chose(0, 0), swapped(0, 14)};
+    QTest::newRow("click, then the same card")
+        << QStringList{"c3", "c3"} << BoardAfter({}) << -1 << choose(3) + release(3) << none << -1
+        << QStringList{chose(3, 3), letGo};
+    QTest::newRow("click, then a drag: the drag wins")
+        << QStringList{"c0", "5>9", "c14"} << BoardAfter({{5, 9}}) << 14
+        << choose(0) + release(0) + renamed(5, 9) + choose(14) << none << -1
+        << QStringList{chose(0, 0), letGo, swapped(5, 9), chose(14, 14)};
+    QTest::newRow("a drag, then a click")
+        << QStringList{"5>9", "c9"} << BoardAfter({{5, 9}}) << 9 << renamed(5, 9) + choose(9)
+        << none << -1 << QStringList{swapped(5, 9), chose(5, 9)};
+    QTest::newRow("off the card and back is a drag onto itself: nothing chosen")
+        << QStringList{"2>2:background"} << BoardAfter({}) << -1 << renamed(2, 2) << none << -1
+        << none;
+    QTest::newRow("and it ends the choice")
+        << QStringList{"c7", "2>2:6"} << BoardAfter({}) << -1
+        << choose(7) + release(7) + renamed(2, 2) << none << -1 << QStringList{chose(7, 7), letGo};
+    QTest::newRow("a double-click is two clicks")
+        << QStringList{"dc7"} << BoardAfter({}) << -1 << choose(7) + release(7) << none << -1
+        << QStringList{chose(7, 7), letGo};
+    QTest::newRow("a double-click on another card after a click: exchange, then choose")
+        << QStringList{"c0", "dc14"} << BoardAfter({{0, 14}}) << 14
+        << choose(0) + release(0) + renamed(0, 14) + choose(14) << none << -1
+        << QStringList{chose(0, 0), swapped(0, 14), chose(0, 14)};
+    QTest::newRow("a right click does nothing")
+        << QStringList{"rc7", "c2", "rc2", "rc9"} << BoardAfter({}) << 2 << choose(2) << none << -1
+        << QStringList{chose(2, 2)};
+    QTest::newRow("click, then compute: the choice ends")
+        << QStringList{"c0", "count", "c14"} << BoardAfter({}) << 14
+        << choose(0) + release(0) + choose(14) << scoredStart << int(WorkValue::Achievement)
+        << QStringList{chose(0, 0), letGo, chose(14, 14)};
+    QTest::newRow("click, then close: the next window starts with none chosen")
+        << QStringList{"c0", "close", "c14"} << BoardAfter({}) << 14
+        << choose(0) + release(0) + choose(14) << none << -1
+        << QStringList{chose(0, 0), chose(14, 14)};
+    QTest::newRow("click, then the action on another card")
+        << QStringList{"c19", "a0"} << BoardAfter({{19, 0}}) << -1
+        << choose(19) + release(19) + renamed(19, 0) << none << -1
+        << QStringList{chose(19, 19), swapped(19, 0)};
 }
 
 void tst_Form1::cardActions()
@@ -452,6 +527,7 @@ void tst_Form1::cardActions()
     QFETCH(QStringList, events);
     QFETCH(QStringList, scores);
     QFETCH(int, advice);
+    QFETCH(QStringList, said);
 
     QStringList shownScores;
     QString shownAdvice;
@@ -461,8 +537,16 @@ void tst_Form1::cardActions()
     });
     AccessibleEventRecorder recorder;
     for (const QString &step : steps) {
-        if (step.startsWith(QLatin1Char('a'))) {
-            f.pressAction(step.mid(1).toInt());
+        static const QRegularExpression onCard(QStringLiteral("^(a|c|dc|rc)(\\d+)$"));
+        const QRegularExpressionMatch match = onCard.match(step);
+        if (match.hasMatch()) {
+            const QString gesture = match.captured(1);
+            const int slot = match.captured(2).toInt();
+            if (gesture == QLatin1String("a"))
+                f.pressAction(slot);
+            else
+                f.clickCard(slot, gesture == QLatin1String("rc") ? Qt::RightButton : Qt::LeftButton,
+                            gesture == QLatin1String("dc"));
         } else if (step.startsWith(QLatin1String("press "))) {
             testmouse::Press(f.form, f.place(step.mid(6)));
         } else if (step.startsWith(QLatin1String("release "))) {
@@ -506,6 +590,7 @@ void tst_Form1::cardActions()
     QCOMPARE(shownScores, scores);
     QCOMPARE(shownAdvice,
              advice < 0 ? QString() : QString::fromUtf8(AdviceText(WorkValue(advice))));
+    QCOMPARE(recorder.announcements, said);
     QCOMPARE(runtime::PendingExitCode(), 0);
 }
 

@@ -73,10 +73,14 @@ void tst_AutomaticDrag::gesture_data()
         << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0",
                        "over 1 enter from Img_0", "over 1 over from Img_0",
                        "drop 1 from Img_0",       "ended 0 dropped"};
-    QTest::newRow("back onto itself")
+    // A press and a release on the same image is a click (tst_accessibledrag): no drop.
+    QTest::newRow("released on itself without leaving it: a click")
         << "Img_1" << QStringList{} << "Img_1+"
-        << QStringList{"over 1 enter from Img_1", "over 1 over from Img_1", "drop 1 from Img_1",
-                       "ended 1 dropped"};
+        << QStringList{"over 1 enter from Img_1", "over 1 over from Img_1", "ended 1 not dropped"};
+    QTest::newRow("off itself and back: a drop on itself")
+        << "Img_1" << QStringList{"background"} << "Img_1+"
+        << QStringList{"over 1 enter from Img_1", "over 1 leave from Img_1",
+                       "over 1 enter from Img_1", "drop 1 from Img_1", "ended 1 dropped"};
     QTest::newRow("across others and back")
         << "Img_2" << QStringList{"Img_1", "Img_0", "background"} << "Img_0"
         << QStringList{

@@ -40,7 +40,15 @@ QString Describe(QAccessibleEvent *event)
 void Record(QAccessibleEvent *event)
 {
     QObject *object = event->object();
-    if (!recorder || !object || object->objectName().isEmpty())
+    if (!recorder || !object)
+        return;
+    if (event->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (iface && iface->role() == QAccessible::Notification)
+            recorder->announcements << iface->text(QAccessible::Name);
+        return;
+    }
+    if (object->objectName().isEmpty())
         return;
     const QString what = Describe(event);
     if (!what.isEmpty())

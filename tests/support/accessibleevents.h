@@ -18,4 +18,7 @@ public:
     // that), "selection+" or "selection-" (added to or removed from the selection).
     // Other events are left out.
     QStringList events;
+    // The text of every notification shown, in order: what a screen reader speaks of the
+    // announcements of any window.
+    QStringList announcements;
 };

@@ -92,6 +92,15 @@ void Form1Fixture::click(const char *name) const
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, testmouse::CentreOf(button(name)));
 }
 
+void Form1Fixture::clickCard(int slot, Qt::MouseButton button, bool doubled) const
+{
+    const QPoint at = place(QString::number(slot));
+    if (doubled)
+        QTest::mouseDClick(form->windowHandle(), button, {}, at);
+    else
+        QTest::mouseClick(form->windowHandle(), button, {}, at);
+}
+
 void Form1Fixture::pressAction(int slot) const
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card(slot));

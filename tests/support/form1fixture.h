@@ -43,6 +43,9 @@ struct Form1Fixture
     void drag(const QString &move) const;
 
     void click(const char *name) const;
+    // A click of button on the card in slot, through the window; with doubled, a
+    // double-click (two clicks, the second reported as a double-click).
+    void clickCard(int slot, Qt::MouseButton button = Qt::LeftButton, bool doubled = false) const;
 
     // The press action of the card in slot, as an assistive tool invokes it.
     void pressAction(int slot) const;

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessibledrag.h"
+#include "announcement.h"
 #include "catalogue.h"
 #include "events.h"
 #include "form1layout.h"
@@ -31,6 +32,8 @@ Form1::Form1()
     }
     for (Int16 k = 0; k < kSlotCount; ++k)
         describeCard(k, k); // card k holds item k in the stored layout
+    // The instruction line is part of the background picture, which nothing reads aloud.
+    setAccessibleDescription(QString::fromUtf8(BoardInstruction()));
 
     Image1.connectEvent(&ImageBox::DragOver, this, &Form1::Image1_DragOver);
     Image1.connectEvent(&ImageBox::DragDrop, this, &Form1::Image1_DragDrop);
@@ -82,6 +85,20 @@ void Form1::Image1_DragDrop(Int16 index, ImageBox *, QPoint)
     state_.Board.SwapSlots(s, t);
     describeCard(s, state_.Board.SlotItem[s]);
     describeCard(t, state_.Board.SlotItem[t]);
+    if (s != t)
+        announceExchange(t, s);
+}
+
+QString Form1::cardLabel(Int16 slot) const
+{
+    return QString::fromUtf8(ItemStatement(state_.Board.SlotItem[slot])) + QStringLiteral("（") +
+           QString::fromUtf8(ColumnHeading(ColumnOfSlot(slot))) + QStringLiteral("）");
+}
+
+void Form1::announceExchange(Int16 moved, Int16 other)
+{
+    runtime::Announce(this, QStringLiteral("已交换：") + cardLabel(moved) + QStringLiteral("与") +
+                                cardLabel(other));
 }
 
 void Form1::Image1_DragEnded(Int16, bool)

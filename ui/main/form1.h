@@ -1,7 +1,8 @@
 #pragma once
 // Form1, the start-up window: twenty cards in five importance columns over the
 // background picture, the score panel's six labels and four buttons. Dragging one card
-// onto another exchanges the two cards (pictures and board); CmdCount scores the board.
+// onto another, or clicking one card and then another, exchanges the two cards (pictures
+// and board) and tells assistive tools so; CmdCount scores the board.
 
 #include "board.h"
 #include "controlarray.h"
@@ -53,6 +54,11 @@ private:
 
     // The card in slot tells assistive tools the item's statement and the slot's column.
     void describeCard(Int16 slot, Int16 item);
+    // "<statement>（<column>）" of the card in slot.
+    QString cardLabel(Int16 slot) const;
+    // Tells assistive tools that the card now in slot moved was exchanged with the one now
+    // in slot other: "已交换：<moved>（<column>）与<other>（<column>）".
+    void announceExchange(Int16 moved, Int16 other);
 
     Form1State state_;
     runtime::ControlArray<runtime::ImageBox> Image1;

@@ -1,5 +1,6 @@
 #include "accessibledrag.h"
 
+#include "announcement.h"
 #include "automaticdrag.h"
 #include "imagebox.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 QPointer<ImageBox> chosen;
 
-// Tells assistive tools that image was chosen or released. Qt's Linux bridge passes a
-// change of the selected state on only as a selection event, so both are raised.
+// Tells assistive tools that image was chosen or let go. Qt's Linux bridge passes a change
+// of the selected state on only as a selection event, so both are raised; the description
+// changes with the state.
 void AnnounceSelection(ImageBox *image)
 {
     image->update();
@@ -25,6 +27,28 @@ void AnnounceSelection(ImageBox *image)
     QAccessibleEvent selection(image, chosen == image ? QAccessible::SelectionAdd
                                                       : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&selection);
+    QAccessibleEvent description(image, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+QString ChosenMessage(const ImageBox *image)
+{
+    QString message = QStringLiteral("已选择：") + image->accessibleName();
+    if (!image->accessibleDescription().isEmpty())
+        message += QStringLiteral("（") + image->accessibleDescription() + QStringLiteral("）");
+    return message;
+}
+
+// Ends the choice; says so when announce is true and the window is shown.
+void Release(bool announce)
+{
+    const QPointer<ImageBox> image = chosen;
+    chosen = nullptr;
+    if (!image)
+        return;
+    AnnounceSelection(image);
+    if (announce)
+        Announce(image->window(), QStringLiteral("已取消选择"));
 }
 
 bool TakesAction(ImageBox *image)
@@ -41,24 +65,25 @@ void AccessibleDrag::Press(ImageBox *image)
 {
     if (!image || !TakesAction(image))
         return;
+    const QPointer<ImageBox> target = image;
     AutomaticDrag::CancelCurrent();
-    QPointer<ImageBox> source = chosen;
-    if (!source || source->window() != image->window()) {
-        Clear();
-        chosen = image;
-        AnnounceSelection(image);
+    if (!target)
+        return;
+    const QPointer<ImageBox> source = chosen;
+    if (!source || source->window() != target->window()) {
+        Release(false);
+        chosen = target;
+        AnnounceSelection(target);
+        Announce(target->window(), ChosenMessage(target));
         return;
     }
-    Clear();
-    if (source == image)
+    if (source == target) {
+        Release(true);
         return;
-    // The events a mouse drag from source onto image raises, in that order.
-    QPointer<ImageBox> target = image;
-    emit source->DragOver(source, source->rect().center(), DragState::Enter);
+    }
+    Release(false); // the exchange is told by the window's own handlers
     if (source && target)
-        emit target->DragDrop(source, target->rect().center());
-    if (source)
-        emit source->DragEnded(target != nullptr);
+        AutomaticDrag::Exchange(source, target);
 }
 
 ImageBox *AccessibleDrag::Chosen()
@@ -68,10 +93,7 @@ ImageBox *AccessibleDrag::Chosen()
 
 void AccessibleDrag::Clear()
 {
-    QPointer<ImageBox> image = chosen;
-    chosen = nullptr;
-    if (image)
-        AnnounceSelection(image);
+    Release(true);
 }
 
 void AccessibleDrag::Forget(ImageBox *image)

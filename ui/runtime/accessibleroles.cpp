@@ -1,5 +1,6 @@
 #include "accessibleroles.h"
 
+#include "announcement.h"
 #include "form.h"
 #include "imagebox.h"
 #include "imageboxaccessible.h"
@@ -18,6 +19,9 @@ QAccessibleInterface *RuntimeFactory(const QString &, QObject *object)
     // and its title only for this role.
     if (auto *form = qobject_cast<Form *>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
+    // Spoken when it shows, wherever the focus is.
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
 }
 

@@ -43,16 +43,31 @@ private:
     QPixmap pixmap_;
 };
 
+// The events of every drag, whichever gesture makes it. A handler may destroy any image
+// (its window closes), so each emit checks that the images are still there.
+void RaiseEnter(ImageBox *source, QPoint pos)
+{
+    emit source->DragOver(source, pos, DragState::Enter);
+}
+
+void RaiseEnd(QPointer<ImageBox> source, QPointer<ImageBox> target, QPoint globalPos)
+{
+    const bool dropped = source && target;
+    if (dropped)
+        emit target->DragDrop(source, target->mapFromGlobal(globalPos));
+    if (source)
+        emit source->DragEnded(dropped);
+}
+
 } // namespace
 
 AutomaticDrag *AutomaticDrag::Start(ImageBox *source, QPoint globalPos)
 {
     CancelCurrent();
-    AccessibleDrag::Clear(); // the drag wins over an image chosen before
     auto *drag = new AutomaticDrag(source, globalPos);
     current = drag;
     drag->over_ = source;
-    emit source->DragOver(source, source->mapFromGlobal(globalPos), DragState::Enter);
+    RaiseEnter(source, source->mapFromGlobal(globalPos));
     return drag;
 }
 
@@ -60,6 +75,15 @@ void AutomaticDrag::CancelCurrent()
 {
     if (current)
         current->cancel();
+}
+
+void AutomaticDrag::Exchange(ImageBox *source, ImageBox *target)
+{
+    CancelCurrent();
+    QPointer<ImageBox> from = source;
+    RaiseEnter(source, source->rect().center());
+    if (from)
+        RaiseEnd(from, target, target->mapToGlobal(target->rect().center()));
 }
 
 AutomaticDrag::AutomaticDrag(ImageBox *source, QPoint globalPos)
@@ -103,22 +127,42 @@ void AutomaticDrag::moveTo(QPoint globalPos)
         return;
     if (feedback_)
         feedback_->move(window_->mapFromGlobal(globalPos) - hotSpot_);
-    QPointer<ImageBox> target = imageAt(globalPos);
+    // A handler may end this drag, or destroy it with its source: only locals and the
+    // guard are read after an emit.
+    const QPointer<AutomaticDrag> self = this;
+    const QPointer<ImageBox> source = source_;
+    const QPointer<ImageBox> target = imageAt(globalPos);
+    if (target != source && !leftSource_) {
+        leftSource_ = true;
+        AccessibleDrag::Clear(); // the drag wins over an image chosen before
+        if (!self || finished_)
+            return;
+    }
     if (target != over_) {
-        QPointer<ImageBox> left = over_;
+        const QPointer<ImageBox> left = over_;
         over_ = target;
         if (left)
-            emit left->DragOver(source_, left->mapFromGlobal(globalPos), DragState::Leave);
-        if (target && !finished_)
-            emit target->DragOver(source_, target->mapFromGlobal(globalPos), DragState::Enter);
+            emit left->DragOver(source, left->mapFromGlobal(globalPos), DragState::Leave);
+        if (target && self && !finished_)
+            emit target->DragOver(source, target->mapFromGlobal(globalPos), DragState::Enter);
     } else if (target) {
-        emit target->DragOver(source_, target->mapFromGlobal(globalPos), DragState::Over);
+        emit target->DragOver(source, target->mapFromGlobal(globalPos), DragState::Over);
     }
+}
+
+bool AutomaticDrag::isClickAt(QPoint globalPos) const
+{
+    return !finished_ && !leftSource_ && source_ && imageAt(globalPos) == source_;
 }
 
 void AutomaticDrag::release(QPoint globalPos)
 {
-    finish(imageAt(globalPos), globalPos);
+    if (finished_)
+        return;
+    const QPointer<AutomaticDrag> self = this;
+    AccessibleDrag::Clear();
+    if (self)
+        finish(imageAt(globalPos), globalPos);
 }
 
 void AutomaticDrag::cancel()
@@ -136,17 +180,13 @@ void AutomaticDrag::finish(ImageBox *target, QPoint globalPos)
     feedback_ = nullptr;
     if (current == this)
         current = nullptr;
-    QPointer<ImageBox> source = source_;
-    QPointer<ImageBox> dropTarget = target;
+    const QPointer<ImageBox> source = source_;
     if (source)
         source->setMouseTracking(false);
     // Gone before any handler runs, so the source no longer counts as dragging.
     deleteLater();
     setParent(nullptr);
-    if (dropTarget && source)
-        emit dropTarget->DragDrop(source, dropTarget->mapFromGlobal(globalPos));
-    if (source)
-        emit source->DragEnded(dropTarget != nullptr);
+    RaiseEnd(source, target, globalPos);
 }
 
 bool AutomaticDrag::eventFilter(QObject *watched, QEvent *event)

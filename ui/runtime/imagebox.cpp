@@ -46,6 +46,11 @@ bool ImageBox::isDragging() const
     return drag_ && drag_->isActive();
 }
 
+bool ImageBox::isDraggedAway() const
+{
+    return isDragging() && drag_->hasLeftSource();
+}
+
 bool ImageBox::isChosen() const
 {
     return AccessibleDrag::Chosen() == this;
@@ -90,13 +95,24 @@ void ImageBox::mouseMoveEvent(QMouseEvent *event)
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    if (drag_ && event->button() == Qt::LeftButton)
-        drag_->release(event->globalPosition().toPoint());
+    if (!drag_ || event->button() != Qt::LeftButton)
+        return;
+    const QPoint globalPos = event->globalPosition().toPoint();
+    if (!drag_->isClickAt(globalPos)) {
+        drag_->release(globalPos);
+        return;
+    }
+    // A click is no drop on the image itself: it chooses the image, as the press action
+    // does, or exchanges it with the chosen one.
+    const QPointer<ImageBox> self = this;
+    drag_->cancel();
+    if (self)
+        AccessibleDrag::Press(self);
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // A quick second press is still a press: it starts another drag.
+    // A quick second press is still a press: it starts another drag, or a second click.
     mousePressEvent(event);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The image control: draws its picture at the picture's natural size from its top-left
 // corner (a hidden control draws nothing); the picture can be read and set. In automatic
-// drag mode a left press starts a drag at once (see DragOver / DragDrop), and the
-// accessible press action chooses it for an exchange (accessibledrag.h); while chosen it
+// drag mode a left press starts a drag at once (see DragOver / DragDrop); a left click (a
+// press and a release on the image while the pointer never left it) and the accessible
+// press action choose it for an exchange instead (accessibledrag.h); while chosen it
 // draws an outline inside its rectangle. Never takes the focus.
 
 #include "picture.h"
@@ -43,7 +44,10 @@ public:
     DragMode dragMode() const { return dragMode_; }
     // True while this control is being dragged.
     bool isDragging() const;
-    // True while this control is chosen by its accessible press action.
+    // True while this control is being dragged and the pointer has left it since the
+    // press: the gesture can no longer end in a click.
+    bool isDraggedAway() const;
+    // True while this control is chosen by a click or its accessible press action.
     bool isChosen() const;
 
 signals:

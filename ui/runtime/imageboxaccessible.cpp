@@ -29,6 +29,14 @@ QAccessible::State ImageBoxAccessible::state() const
     return state;
 }
 
+QString ImageBoxAccessible::text(QAccessible::Text t) const
+{
+    const QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Description && image()->isChosen())
+        return QStringLiteral("已选择，") + text;
+    return text;
+}
+
 void *ImageBoxAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     // Without an action interface the platform bridges offer no action (no UI Automation

@@ -1,7 +1,8 @@
 #pragma once
 // What assistive tools see of an image control: a picture (QAccessible::Graphic) with
 // the name and description its window gives it. An image in automatic drag mode is
-// selectable, selected while chosen, and offers one action, the press action, which
+// selectable, selected while chosen (its description then starts with "已选择，", for the
+// readers that do not read the state), and offers one action, the press action, which
 // chooses it or exchanges it with the chosen image (accessibledrag.h); it has no key
 // binding, since the image never takes the focus. An image in manual drag mode offers
 // no action at all.
@@ -18,6 +19,7 @@ public:
     explicit ImageBoxAccessible(ImageBox *image);
 
     QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     QStringList actionNames() const override;
