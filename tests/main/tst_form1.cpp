@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QPainter>
 #include <QScreen>
 #include <QtTest>
 
@@ -535,6 +536,7 @@ void tst_Form1::cardActions()
         shownAdvice = box->text();
         box->accept();
     });
+    const QImage untouched = f.shown();
     AccessibleEventRecorder recorder;
     for (const QString &step : steps) {
         static const QRegularExpression onCard(QStringLiteral("^(a|c|dc|rc)(\\d+)$"));
@@ -591,6 +593,15 @@ void tst_Form1::cardActions()
     QCOMPARE(shownAdvice,
              advice < 0 ? QString() : QString::fromUtf8(AdviceText(WorkValue(advice))));
     QCOMPARE(recorder.announcements, said);
+    // With no card chosen and nothing scored, the announcements left no trace on screen.
+    if (chosen < 0 && scores.isEmpty()) {
+        QImage expected = untouched;
+        for (int s = 0; s < 20; ++s) {
+            const QRect r = f.card(s)->geometry();
+            QPainter(&expected).drawImage(r.topLeft(), shot.copy(r)); // cards may move
+        }
+        QCOMPARE(shot, expected);
+    }
     QCOMPARE(runtime::PendingExitCode(), 0);
 }
 
@@ -641,6 +652,8 @@ void tst_Form1::actionsOffered()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Corvantis"));
+    // The instruction line drawn in the background, for those who cannot see it.
+    QCOMPARE(window->text(QAccessible::Description), QString::fromUtf8(BoardInstruction()));
     const QString press = QAccessibleActionInterface::pressAction();
     for (int s = 0; s < 20; ++s) {
         QAccessibleInterface *card = QAccessible::queryAccessibleInterface(f.card(s));
