@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream appstream-compose dpkg-dev file
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi locales
+  orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 # The window tests run again under these, and the Windows tests under the Chinese one (its
 # code page is the one the program's users have); a minimal system has none of them.
