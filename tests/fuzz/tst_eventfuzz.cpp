@@ -9,6 +9,11 @@
 // runs that has left its card (until then it may still be a click), and a card is
 // outlined on screen and selected for assistive tools exactly while it is chosen.
 //
+// The outlines are read from the screen after every event only on the cards whose look the
+// event could have changed (a new picture, the choice coming or going, the drag feedback
+// moving off them), against the card pictures as they were at the start; every card is read
+// again every kFullCheckEvery events and at the end.
+//
 // CORVANTIS_FUZZ_SEED and CORVANTIS_FUZZ_EVENTS replay or lengthen a run; a failure
 // prints the seed and the step.
 #include "accessibledrag.h"
@@ -38,13 +43,21 @@ private:
     QPoint randomPoint();
     void step();
     QString checkInvariants(const QList<int> &before) const;
-    QString checkChoice() const;
+    // every: read the outline of every card, not only of those the event could have changed.
+    QString checkChoice(const QList<int> &before, bool every);
     QList<int> board() const;
     QList<QWidget *> infoWindows() const;
     // True when an information window covers the point of Form1.
     bool covered(QPoint pos) const;
 
     Form1Fixture f;
+    // The cards, and the picture of every item as the cards showed them at the start.
+    runtime::ImageBox *cards[20] = {};
+    QImage itemPictures[20];
+    // What the last check left unread: the chosen card and the drag feedback's rectangle.
+    const runtime::ImageBox *lastChosen = nullptr;
+    QRect lastCovered;
+    static constexpr int kFullCheckEvery = 64;
     QRandomGenerator random;
     // Swallows the About window's links so that no browser or mail program starts.
     UrlRecorder urls;
@@ -78,6 +91,11 @@ void tst_EventFuzz::initTestCase()
         box->accept();
     });
     QVERIFY(f.open());
+    for (int s = 0; s < 20; ++s) {
+        cards[s] = f.card(s);
+        itemPictures[s] =
+            cards[s]->picture().pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    }
 }
 
 void tst_EventFuzz::cleanupTestCase()
@@ -200,7 +218,7 @@ QString tst_EventFuzz::checkInvariants(const QList<int> &before) const
     }
     int changed = 0;
     for (int s = 0; s < 20; ++s) {
-        if (f.card(s)->picture().source != Form1Fixture::cardPath(items.at(s)))
+        if (cards[s]->picture().source != Form1Fixture::cardPath(items.at(s)))
             return QStringLiteral("card %1 does not show item %2").arg(s).arg(items.at(s));
         changed += items.at(s) != before.at(s);
     }
@@ -210,26 +228,27 @@ QString tst_EventFuzz::checkInvariants(const QList<int> &before) const
         return QStringLiteral("a release over an information window changed the board");
     if (!leftDown) {
         for (int s = 0; s < 20; ++s) {
-            if (f.card(s)->isDragging())
+            if (cards[s]->isDragging())
                 return QStringLiteral("card %1 still drags with the button up").arg(s);
         }
         if (f.form->state().DragArmed == 0)
             return QStringLiteral("tracking left disarmed with the button up");
     }
-    return checkChoice();
+    return QString();
 }
 
-QString tst_EventFuzz::checkChoice() const
+QString tst_EventFuzz::checkChoice(const QList<int> &before, bool every)
 {
     const runtime::ImageBox *chosen = runtime::AccessibleDrag::Chosen();
     if (chosen && chosen->window() != f.form)
         return QStringLiteral("a card outside the window is chosen");
-    const QImage shot = f.shown();
     // The drag feedback follows the pointer over the cards; what it covers is not judged.
     const QWidget *feedback = f.form->findChild<QWidget *>(QStringLiteral("DragFeedback"));
     const QRect covered = feedback && feedback->isVisible() ? feedback->geometry() : QRect();
+    const QList<int> items = board();
+    QCoreApplication::processEvents(); // the update requests of the last changes
     for (int s = 0; s < 20; ++s) {
-        runtime::ImageBox *card = f.card(s);
+        runtime::ImageBox *card = cards[s];
         const bool isChosen = card == chosen;
         if (card->isChosen() != isChosen)
             return QStringLiteral("card %1 disagrees about being chosen").arg(s);
@@ -239,15 +258,24 @@ QString tst_EventFuzz::checkChoice() const
             return QStringLiteral("a card is chosen while card %1 is dragged").arg(s);
         if (QAccessible::queryAccessibleInterface(card)->state().selected != isChosen)
             return QStringLiteral("card %1 tells assistive tools the wrong selection").arg(s);
-        if (covered.intersects(card->geometry()))
+        const QRect area = card->geometry();
+        if (covered.intersects(area))
             continue;
-        const QString ring = f.ringOf(shot, s, 7);
+        // Nothing else draws on a card: the others look as the last check saw them.
+        const bool mayHaveChanged = every || items.at(s) != before.at(s) || isChosen ||
+                                    card == lastChosen || lastCovered.intersects(area);
+        if (!mayHaveChanged)
+            continue;
+        const QString ring = Form1Fixture::RingOf(f.shown(area), QRect(QPoint(), area.size()),
+                                                  itemPictures[items.at(s)], 7);
         if (ring != (isChosen ? QLatin1String("outline") : QLatin1String("picture")))
             return QStringLiteral("card %1 shows %2 around it, chosen: %3")
                 .arg(s)
                 .arg(ring)
                 .arg(isChosen);
     }
+    lastChosen = chosen;
+    lastCovered = covered;
     return QString();
 }
 
@@ -266,7 +294,9 @@ void tst_EventFuzz::randomMouseInput()
         step();
         QVERIFY2(runtime::PendingExitCode() == 0,
                  qPrintable(QStringLiteral("seed %1, step %2: runtime error").arg(seed).arg(n)));
-        const QString failure = checkInvariants(before);
+        QString failure = checkInvariants(before);
+        if (failure.isEmpty())
+            failure = checkChoice(before, (n + 1) % kFullCheckEvery == 0 || n + 1 == events);
         QVERIFY2(failure.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, step %2: %3").arg(seed).arg(n).arg(failure)));
         swaps += board() != before;

@@ -108,11 +108,12 @@ void Form1Fixture::pressAction(int slot) const
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-QImage Form1Fixture::shown() const
+QImage Form1Fixture::shown(const QRect &area) const
 {
     QCoreApplication::processEvents(); // the update requests of the last changes
+    const QRect r = area.isNull() ? QRect(0, 0, -1, -1) : area;
     return form->screen()
-        ->grabWindow(form->winId())
+        ->grabWindow(form->winId(), r.x(), r.y(), r.width(), r.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -120,10 +121,15 @@ QImage Form1Fixture::shown() const
 QString Form1Fixture::ringOf(const QImage &shot, int slot, int step) const
 {
     const corvantis::runtime::ImageBox *c = card(slot);
-    const QImage own = c->picture().pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    const QPoint origin = c->geometry().topLeft();
-    const int w = c->width();
-    const int h = c->height();
+    return RingOf(shot, c->geometry(),
+                  c->picture().pixmap.toImage().convertToFormat(QImage::Format_ARGB32), step);
+}
+
+QString Form1Fixture::RingOf(const QImage &shot, const QRect &rect, const QImage &own, int step)
+{
+    const QPoint origin = rect.topLeft();
+    const int w = rect.width();
+    const int h = rect.height();
     bool showsPicture = true;
     bool differsEverywhere = true;
     bool oneColour = true;

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -50,12 +51,15 @@ struct Form1Fixture
     // The press action of the card in slot, as an assistive tool invokes it.
     void pressAction(int slot) const;
 
-    // Form1 as the screen shows it now, once pending paints are done (RGB32).
-    QImage shown() const;
+    // Form1 as the screen shows it now, once pending paints are done (RGB32): the whole
+    // window, or only area (in Form1's coordinates) when one is given.
+    QImage shown(const QRect &area = QRect()) const;
     // How the ring of kOutlineWidth pixels inside the card's rectangle looks in shot:
     // "picture" when it shows the card's own picture wherever that is opaque, "outline"
     // when it is all one colour and differs from the picture at every opaque pixel,
     // "mixed" otherwise. Only every step-th pixel of the ring is looked at.
     QString ringOf(const QImage &shot, int slot, int step = 1) const;
+    // The same for a card at rect of shot whose picture is own (ARGB32, rect's size).
+    static QString RingOf(const QImage &shot, const QRect &rect, const QImage &own, int step = 1);
     static constexpr int kOutlineWidth = 4;
 };

@@ -1,13 +1,14 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # wine-test.sh <wine> <test.exe> [<argument>...]: runs one QTest executable of a Windows build
 # under Wine, for CTest.
 # Wine keeps the QT_* variables of the Linux side from Windows programs unless they come
-# prefixed with WINE, and the test environments name them plainly, as on Linux: pass each on.
+# prefixed with WINE, and the test environments name them plainly, as on Linux: pass each on,
+# its value as it is (never evaluated).
 # QTest's own output goes through a file, as a Windows console program's standard output
 # does not always reach CTest through Wine.
-for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
-  eval "export WINE$var=\"\$$var\""
-done
+while IFS= read -r var; do
+  [[ $var == QT_* ]] && export "WINE$var=${!var}"
+done < <(compgen -e)
 # The program's users run a Chinese Windows, whose ANSI code page (936) is the one the About
 # window's narrow strings are converted to; Wine takes its code page from the locale.
 export LC_ALL=zh_CN.UTF-8
