@@ -1,10 +1,10 @@
 // A long seeded random sequence of real mouse events through the live main window:
 // presses, moves and releases anywhere in and outside it, interrupted drags, double
 // clicks, the four buttons (answering the advice box) and the information windows
-// opening and closing over the cards, mixed with the cards' accessible press action as
-// assistive tools invoke it. After every event the board must still be a permutation
-// shown by the cards, one event may change at most two cards, a release over an
-// information window changes none, and once the button is up no drag may be left
+// opening and closing over the cards, mixed with clicks on the cards and the cards'
+// accessible press action as assistive tools invoke it. After every event the board must
+// still be a permutation shown by the cards, one event may change at most two cards, a
+// release over an information window changes none, and once the button is up no drag may be left
 // running or the tracking disarmed. At most one card is chosen, never while a mouse drag
 // runs that has left its card (until then it may still be a click), and a card is
 // outlined on screen and selected for assistive tools exactly while it is chosen.
@@ -71,6 +71,10 @@ private:
     bool pressedAction = false;
     int actions = 0;
     int actionSwaps = 0;
+    // The same for clicks on a card (a press and a release at one point of it).
+    bool clickedCard = false;
+    int cardClicks = 0;
+    int clickSwaps = 0;
 };
 
 void tst_EventFuzz::initTestCase()
@@ -157,10 +161,25 @@ QPoint tst_EventFuzz::randomPoint()
 void tst_EventFuzz::step()
 {
     QWidget *window = f.form;
-    const int kind = random.bounded(112);
+    const int kind = random.bounded(120);
     releasedCovered = false;
     pressedAction = false;
-    if (kind >= 100) {
+    clickedCard = false;
+    if (kind >= 112) {
+        // A click on a card, now and then on the chosen one again; with the button already
+        // down it first interrupts the running drag.
+        runtime::ImageBox *chosen = runtime::AccessibleDrag::Chosen();
+        const int slot =
+            chosen && kind >= 118 ? chosen->property("Index").toInt() : random.bounded(20);
+        const QRect r = f.card(slot)->geometry();
+        const QPoint p =
+            r.topLeft() + QPoint(random.bounded(r.width()), random.bounded(r.height()));
+        releasedCovered = covered(p);
+        testmouse::Press(window, p);
+        testmouse::Release(window, p);
+        leftDown = false;
+        clickedCard = !releasedCovered;
+    } else if (kind >= 100) {
         // The press action on a card, now and then on the chosen one again.
         runtime::ImageBox *chosen = runtime::AccessibleDrag::Chosen();
         const int slot =
@@ -303,17 +322,20 @@ void tst_EventFuzz::randomMouseInput()
         coveredReleases += releasedCovered;
         actions += pressedAction;
         actionSwaps += pressedAction && board() != before;
+        cardClicks += clickedCard;
+        clickSwaps += clickedCard && board() != before;
     }
     QCOMPARE(blockedChanges, 0);
     qInfo("seed %u: %d events, %d swaps, %d advice boxes, %d link requests, %d releases over "
-          "information windows, %d press actions making %d swaps",
+          "information windows, %d press actions making %d swaps, %d card clicks making %d swaps",
           seed, events, swaps, boxesAnswered, int(urls.urls.size()), coveredReleases, actions,
-          actionSwaps);
+          actionSwaps, cardClicks, clickSwaps);
     // The sequence must really exercise the window, not just miss it.
     QVERIFY(swaps > events / 100);
     QVERIFY(boxesAnswered > 0);
     QVERIFY(coveredReleases > events / 100);
     QVERIFY(actionSwaps > events / 100);
+    QVERIFY(clickSwaps > events / 100);
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_EventFuzz)
