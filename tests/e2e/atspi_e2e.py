@@ -26,6 +26,9 @@ SCORES = ["18", "12", "24", "24", "16", "16"]
 ADVICE = ("他人认同是您得分最高的一项工作价值观，建议您从事具有较好的晋升可能的工作，"
           "那些有声望的工作或者有望领导他人的工作。")
 CARD_ACTION_DESCRIPTION = "选择这张卡片，再选择另一张卡片与之交换"
+# What the window announces of the choice and the exchange.
+CHOSEN = "已选择：%s（%s）" % (ITEM_0, HEADING_0)
+EXCHANGED = "已交换：%s（%s）与%s（%s）" % (ITEM_0, HEADING_3, ITEM_14, HEADING_0)
 COUNT = "计算职业倾向分值"
 OK = "确定"
 
@@ -85,10 +88,14 @@ def selected(obj):
 
 def main():
     heard = []
+    notified = []  # the notifications shown, as screen readers speak them
 
     def listen(event):
         heard.append((event.type, event.source.name if event.source else None,
                       event.detail1))
+        if (event.type == "object:state-changed:showing" and event.detail1
+                and event.source and event.source.getRole() == pyatspi.ROLE_NOTIFICATION):
+            notified.append(event.source.name)
 
     desktop = pyatspi.Registry.getDesktop(0)
     app = wait_for("the application Corvantis on the accessibility bus", lambda: next(
@@ -100,7 +107,8 @@ def main():
     # between would go unheard. Once the program is on the bus it hears every one, and
     # the calls below reach it after the registry's notice of them.
     pyatspi.Registry.registerEventListener(
-        listen, "object:state-changed:selected", "object:property-change:accessible-name")
+        listen, "object:state-changed:selected", "object:property-change:accessible-name",
+        "object:state-changed:showing")
     window = only([w for w in app if w is not None and w.name == "Corvantis"],
                   "the main window")
     if window.getRole() != pyatspi.ROLE_FRAME:
@@ -123,6 +131,9 @@ def main():
     wait_for("the card of slot 0 to be selected", lambda: selected(card_a))
     wait_for("the event that it was selected",
              lambda: ("object:state-changed:selected", ITEM_0, 1) in heard)
+    if not card_a.description.startswith("已选择，"):
+        raise Failure("the chosen card is described as %r" % card_a.description)
+    wait_for("the notification of the choice", lambda: notified == [CHOSEN])
     press(card_b, "the card of slot 14")
     wait_for("the two cards to exchange", lambda: card_a.name == ITEM_14
              and card_b.name == ITEM_0)
@@ -130,6 +141,7 @@ def main():
         raise Failure("a card is still selected after the exchange")
     if (card_a.description, card_b.description) != (HEADING_0, HEADING_3):
         raise Failure("the cards left their columns")
+    wait_for("the notification of the exchange", lambda: notified == [CHOSEN, EXCHANGED])
     wait_for("the name-change events of both cards", lambda: all(
         ("object:property-change:accessible-name", name, 0) in heard
         for name in (ITEM_14, ITEM_0)))

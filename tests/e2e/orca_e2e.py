@@ -11,6 +11,7 @@ the board and the six scores. Orca's flat review keeps the text of what it revie
 the moment the review starts, so the exchanged card is reviewed afresh after leaving and
 re-entering flat review.
 """
+import os
 import re
 import subprocess
 import sys
@@ -19,14 +20,12 @@ import time
 import pyatspi
 from gi.repository import Atspi
 
-from atspi_e2e import (ADVICE, COUNT, HEADING_0, HEADING_3, ITEM_0, ITEM_14, SCORES,
-                       VALUES, Failure, descendants, only, wait_for)
+from atspi_e2e import (ADVICE, CHOSEN, COUNT, EXCHANGED, ITEM_0, ITEM_14, SCORES, VALUES,
+                       Failure, descendants, only, wait_for)
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
 # Card origins in the window: column c, row r at (24 + 160 c, 128 + 112 r).
 CARD_X, CARD_Y, COLUMN_STEP, ROW_STEP = 24, 128, 160, 112
-CHOSE_0 = "notification 已选择：%s（%s）" % (ITEM_0, HEADING_0)
-EXCHANGED = "notification 已交换：%s（%s）与%s（%s）" % (ITEM_0, HEADING_3, ITEM_14, HEADING_0)
 
 
 class Orca:
@@ -67,19 +66,35 @@ class Orca:
         while not matches(self.next_line(what, deadline - time.monotonic())):
             pass
 
-    def key(self, keys, what, matches):
-        """Sends keys through XTEST; waits until Orca speaks a line that matches."""
+    def settle(self, quiet=0.3, seconds=20):
+        """Waits until Orca has written nothing for quiet seconds: a key that comes while
+        Orca is still busy may reach the program instead, once the registry tires of
+        waiting for Orca's answer."""
+        deadline = time.monotonic() + seconds
+        size = -1
+        while time.monotonic() < deadline:
+            now = os.path.getsize(self.log)
+            if now == size:
+                return
+            size = now
+            time.sleep(quiet)
+        raise Failure("Orca never fell quiet")
+
+    def send(self, keys):
+        self.settle()
         self._catch_up()
         self.unheard.clear()
         subprocess.run(["xdotool", "key", keys], check=True)
+
+    def key(self, keys, what, matches):
+        """Sends keys through XTEST; waits until Orca speaks a line that matches."""
+        self.send(keys)
         self.hear(what, matches)
 
     def key_until(self, keys, what, matches, tries):
         """Sends keys, again and again, until the line Orca speaks after them matches."""
         for _ in range(tries):
-            self._catch_up()
-            self.unheard.clear()
-            subprocess.run(["xdotool", "key", keys], check=True)
+            self.send(keys)
             # The key's own name comes first ("tab"), then what it moved to.
             line = self.next_line(what)
             if line.strip() == keys.lower():
@@ -96,7 +111,7 @@ def pointer():
     return tuple(int(part.split(":")[1]) for part in out.split()[:2])
 
 
-def route_pointer(what):
+def route_pointer(orca, what):
     """Orca's command that moves the pointer to the reviewed item; waits until it has.
 
     Orca 43 judges its left click failed when the pointer has not yet reached the point
@@ -104,7 +119,7 @@ def route_pointer(what):
     command then reaches the card two or three times. With the pointer already on the
     item, its click is one click."""
     before = pointer()
-    subprocess.run(["xdotool", "key", "Insert+KP_Divide"], check=True)
+    orca.send("Insert+KP_Divide")
     wait_for("the pointer on " + what, lambda: pointer() != before)
 
 
@@ -136,11 +151,11 @@ def main(log):
     orca.key("KP_Subtract", "the start of flat review", lambda s: s == "Entering flat review.")
     orca.key("Insert+KP_Home", "the top line", lambda s: s.startswith(ITEM_0))
     orca.key("KP_Begin", "the card of slot 0", lambda s: s == ITEM_0)
-    route_pointer("the card of slot 0")
-    orca.key("KP_Divide", "the choice", lambda s: s == CHOSE_0)
+    route_pointer(orca, "the card of slot 0")
+    orca.key("KP_Divide", "the choice", lambda s: s == "notification " + CHOSEN)
     orca.key_until("KP_Right", "the card of slot 14", lambda s: s == ITEM_14, 30)
-    route_pointer("the card of slot 14")
-    orca.key("KP_Divide", "the exchange", lambda s: s == EXCHANGED)
+    route_pointer(orca, "the card of slot 14")
+    orca.key("KP_Divide", "the exchange", lambda s: s == "notification " + EXCHANGED)
 
     expected = list(start)
     expected[0], expected[14] = start[14], start[0]
