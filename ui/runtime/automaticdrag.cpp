@@ -80,10 +80,11 @@ void AutomaticDrag::CancelCurrent()
 void AutomaticDrag::Exchange(ImageBox *source, ImageBox *target)
 {
     CancelCurrent();
-    QPointer<ImageBox> from = source;
+    const QPointer<ImageBox> from = source;
+    const QPointer<ImageBox> to = target;
     RaiseEnter(source, source->rect().center());
     if (from)
-        RaiseEnd(from, target, target->mapToGlobal(target->rect().center()));
+        RaiseEnd(from, to, to ? to->mapToGlobal(to->rect().center()) : QPoint());
 }
 
 AutomaticDrag::AutomaticDrag(ImageBox *source, QPoint globalPos)
