@@ -74,19 +74,9 @@ done
 DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
-# The accessibility bus, as a desktop session starts it.
-"$launcher" --launch-immediately >"$scratch/launcher.log" 2>&1 &
-pids+=($!)
-# Asked of the bus itself, so that no second launcher is started by bus activation.
-a11y_bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-for _ in $(seq 100); do
-  a11y_bus_up && break
-  sleep 0.1
-done
-a11y_bus_up || fail "the accessibility bus did not start"
+source "$here/../support/a11ybus.sh"
+start_a11y_bus "$scratch" || fail "the accessibility bus did not start"
+pids+=("$a11y_launcher_pid")
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/app.log" 2>&1 &
 pids+=($!)

@@ -15,16 +15,8 @@ if [ "${1:-}" = --inside ]; then
   # On the private session bus: the accessibility bus, the program, Orca, the driver.
   shift
   program=$1 scratch=$2
-  "$launcher" --launch-immediately >"$scratch/launcher.log" 2>&1 &
-  a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-  }
-  for _ in $(seq 100); do
-    a11y_bus_up && break
-    sleep 0.1
-  done
-  a11y_bus_up || { echo "FAIL: the accessibility bus did not start" >&2; exit 1; }
+  source "$here/../support/a11ybus.sh"
+  start_a11y_bus "$scratch" || { echo "FAIL: the accessibility bus did not start" >&2; exit 1; }
   /usr/bin/python3 "$here/orca_lines.py" "$scratch/orca.log" --user-prefs="$scratch/orca" \
     --replace >"$scratch/orca.out" 2>&1 &
   # The program comes once Orca listens, so that Orca hears its window open.
