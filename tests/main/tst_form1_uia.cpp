@@ -27,12 +27,16 @@ private slots:
 
 private:
     QString systemCopy() const;
+    QString keptAside() const { return systemCopy() + QStringLiteral(".kept"); }
+    static const wchar_t *Native(const QString &path)
+    {
+        return reinterpret_cast<const wchar_t *>(path.utf16());
+    }
 
     using LastNotification = const wchar_t *(*)(HWND *, int *, int *, int *);
     using SetListening = void (*)(BOOL);
     LastNotification last = nullptr;
     SetListening setListening = nullptr;
-    QByteArray original; // the system folder's own DLL, put back at the end
     Form1Fixture f;
 };
 
@@ -45,16 +49,13 @@ QString tst_Form1Uia::systemCopy() const
 
 void tst_Form1Uia::initTestCase()
 {
-    // Before anything loads the DLL, the stand-in takes the place of the system's own:
-    // the program asks the system folder only.
-    QFile system(systemCopy());
-    if (system.open(QIODevice::ReadOnly))
-        original = system.readAll();
-    system.close();
+    // Before anything loads the DLL, the stand-in takes the place of the system's own,
+    // which is kept aside: the program asks the system folder only.
     const QString standIn =
         QCoreApplication::applicationDirPath() + QStringLiteral("/uiautomationcore_standin.dll");
-    if (!CopyFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(standIn).utf16()),
-                   reinterpret_cast<const wchar_t *>(systemCopy().utf16()), FALSE))
+    QVERIFY2(QFile::exists(standIn), qPrintable(standIn + QStringLiteral(" is missing")));
+    if (!MoveFileExW(Native(systemCopy()), Native(keptAside()), MOVEFILE_REPLACE_EXISTING) ||
+        !CopyFileW(Native(QDir::toNativeSeparators(standIn)), Native(systemCopy()), FALSE))
         QSKIP("the system folder takes no stand-in here (only a Wine prefix does)");
     HMODULE module = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     QVERIFY(module);
@@ -68,12 +69,12 @@ void tst_Form1Uia::initTestCase()
 
 void tst_Form1Uia::cleanupTestCase()
 {
-    if (original.isEmpty())
-        return;
-    // The loaded copy stays in use until the process ends; Wine lets it be replaced.
-    QFile system(systemCopy());
-    if (system.open(QIODevice::WriteOnly))
-        system.write(original);
+    // The stand-in stays loaded until the process ends, but its file can be renamed: the
+    // system's own goes back for the tests that follow in the same prefix.
+    const QString used = keptAside() + QStringLiteral(".stand-in");
+    if (QFile::exists(keptAside()) &&
+        MoveFileExW(Native(systemCopy()), Native(used), MOVEFILE_REPLACE_EXISTING))
+        QVERIFY(MoveFileExW(Native(keptAside()), Native(systemCopy()), 0));
 }
 
 void tst_Form1Uia::init()
