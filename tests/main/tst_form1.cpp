@@ -376,10 +376,13 @@ void tst_Form1::scoreLabelFontAndColour()
 }
 
 // Steps: "a5" is the press action on slot 5's card, as a screen reader or voice control
-// invokes it; "0>14" a mouse drag (Form1Fixture::drag); "press 5" and "release 9" the two
-// halves of a mouse drag; "count" a click on CmdCount; "close" the user's close of the
-// window, after which the program's next Form1 opens; "destroy" the window deleted while
-// it is still shown, as when the program ends with it open, and the next one opened.
+// invokes it; "do toggle 5" another of the accessible actions on it ("setFocus", "toggle",
+// "increase" or an unknown name), as Qt's Windows bridge invokes the focus action when a
+// screen reader moves to the card; "0>14" a mouse drag (Form1Fixture::drag); "press 5" and
+// "release 9" the two halves of a mouse drag; "count" a click on CmdCount; "close" the user's
+// close of the window, after which the program's next Form1 opens; "destroy" the window
+// deleted while it is still shown, as when the program ends with it open, and the next one
+// opened.
 void tst_Form1::cardActions_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -407,6 +410,14 @@ void tst_Form1::cardActions_data()
         << QStringList{"a0", "a14", "count"} << BoardAfter({{0, 14}}) << -1
         << choose(0) + release(0) + renamed(0, 14)
         << QStringList{"18", "12", "24", "24", "16", "16"} << int(WorkValue::Recognition);
+    QTest::newRow("nothing yet: the score labels are named by their values")
+        << QStringList{} << BoardAfter({}) << -1 << none << none << -1;
+    QTest::newRow("only the press action chooses")
+        << QStringList{"do setFocus 3", "do toggle 3", "do increase 3", "do unknown 3"}
+        << BoardAfter({}) << -1 << none << none << -1;
+    QTest::newRow("nor do the others exchange with the chosen card")
+        << QStringList{"a0", "do setFocus 14", "do toggle 14", "do unknown 0"} << BoardAfter({})
+        << 0 << choose(0) << none << -1;
     QTest::newRow("the mouse drag 0 > 14 renames both cards too")
         << QStringList{"0>14"} << BoardAfter({{0, 14}}) << -1 << renamed(0, 14) << none << -1;
     QTest::newRow("choose one card")
@@ -463,6 +474,16 @@ void tst_Form1::cardActions()
     for (const QString &step : steps) {
         if (step.startsWith(QLatin1Char('a'))) {
             f.pressAction(step.mid(1).toInt());
+        } else if (step.startsWith(QLatin1String("do "))) {
+            const QString name = step.section(QLatin1Char(' '), 1, 1);
+            const QString action =
+                name == QLatin1String("setFocus")   ? QAccessibleActionInterface::setFocusAction()
+                : name == QLatin1String("toggle")   ? QAccessibleActionInterface::toggleAction()
+                : name == QLatin1String("increase") ? QAccessibleActionInterface::increaseAction()
+                                                    : name;
+            QAccessible::queryAccessibleInterface(f.card(step.section(QLatin1Char(' '), 2).toInt()))
+                ->actionInterface()
+                ->doAction(action);
         } else if (step.startsWith(QLatin1String("press "))) {
             testmouse::Press(f.form, f.place(step.mid(6)));
         } else if (step.startsWith(QLatin1String("release "))) {
@@ -504,6 +525,14 @@ void tst_Form1::cardActions()
         QCOMPARE(f.ringOf(shot, s), s == chosen ? "outline" : "picture");
     }
     QCOMPARE(shownScores, scores);
+    // Assistive tools read each score label by its value's name, from the start.
+    for (int v = 0; v < 6; ++v) {
+        QAccessibleInterface *label =
+            QAccessible::queryAccessibleInterface(f.label(QLatin1String(kScoreLabels[v])));
+        QCOMPARE(label->text(QAccessible::Name),
+                 QString::fromUtf8(ValueName(WorkValue(v))) +
+                     (scores.isEmpty() ? QString() : QLatin1Char(' ') + scores[v]));
+    }
     QCOMPARE(shownAdvice,
              advice < 0 ? QString() : QString::fromUtf8(AdviceText(WorkValue(advice))));
     QCOMPARE(runtime::PendingExitCode(), 0);
