@@ -1,6 +1,6 @@
 // The exchange of images through their accessible press action: which drag events it
-// raises, in which order, and how it meets mouse drags, images that do not drag and a
-// window that hides.
+// raises, in which order, and how it meets mouse drags, images that do not drag, a second
+// window and a window that hides; and the outline that shows the choice on screen.
 #include "testform.h"
 #include "windowmouse.h"
 
@@ -10,6 +10,49 @@
 #include <QtTest>
 
 using corvantis::runtime::AccessibleDrag;
+using corvantis::runtime::ImageBox;
+
+namespace {
+
+// The outline that a chosen image draws inside its rectangle, in pixels.
+constexpr int kOutlineWidth = 4;
+
+// The window as the screen shows it within area (in its own coordinates), once pending paints
+// are done.
+QImage Shown(QWidget *window, const QRect &area)
+{
+    QCoreApplication::processEvents();
+    return window->screen()
+        ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// How the ring of kOutlineWidth pixels inside an image looks now against plain, the same
+// place while nothing was chosen: "plain" when unchanged, "outline" when it is all one colour
+// that differs from plain at every pixel, "mixed" otherwise.
+QString Ring(const QImage &now, const QImage &plain)
+{
+    bool same = true;
+    bool differsEverywhere = true;
+    const QRgb first = now.pixel(0, 0);
+    bool oneColour = true;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if (x >= kOutlineWidth && x < now.width() - kOutlineWidth && y >= kOutlineWidth &&
+                y < now.height() - kOutlineWidth)
+                continue;
+            same = same && now.pixel(x, y) == plain.pixel(x, y);
+            differsEverywhere = differsEverywhere && now.pixel(x, y) != plain.pixel(x, y);
+            oneColour = oneColour && now.pixel(x, y) == first;
+        }
+    }
+    if (same)
+        return QStringLiteral("plain");
+    return oneColour && differsEverywhere ? QStringLiteral("outline") : QStringLiteral("mixed");
+}
+
+} // namespace
 
 class tst_AccessibleDrag : public QObject
 {
@@ -22,24 +65,50 @@ private slots:
     void sequence();
 
 private:
+    // A shown TestForm with one more draggable image, "Blank", that has no picture; what
+    // the screen shows at each of its images before anything is chosen goes into plain.
+    TestForm *openForm();
+
     TestForm *form = nullptr;
+    TestForm *other = nullptr; // a second window, opened by the first step that names it
+    QHash<ImageBox *, QImage> plain;
 };
+
+TestForm *tst_AccessibleDrag::openForm()
+{
+    auto *opened = new TestForm;
+    new ImageBox({QStringLiteral("Blank"),
+                  {4350, 3900, 900, 450},
+                  QString(),
+                  true,
+                  corvantis::runtime::DragMode::Automatic},
+                 opened);
+    opened->show();
+    if (!QTest::qWaitForWindowExposed(opened))
+        return opened;
+    for (ImageBox *image : opened->findChildren<ImageBox *>())
+        plain.insert(image, Shown(opened, image->geometry()));
+    return opened;
+}
 
 void tst_AccessibleDrag::init()
 {
-    form = new TestForm;
-    form->show();
+    form = openForm();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
 void tst_AccessibleDrag::cleanup()
 {
+    delete other;
+    other = nullptr;
     delete form;
+    plain.clear();
     QVERIFY(!AccessibleDrag::Chosen());
 }
 
-// Steps: "act X" is the press action on control X; "press X" and "release X" the mouse
-// at the centre of X; "hide" hides the window.
+// Steps: "act X" is the press action on control X, "act other/X" on control X of a second
+// window; "press X" and "release X" the mouse at the centre of X; "hide" hides the window.
+// The log holds the events of both windows, the second one's behind "other/".
 void tst_AccessibleDrag::sequence_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -70,6 +139,12 @@ void tst_AccessibleDrag::sequence_data()
         << "";
     QTest::newRow("hiding the window ends the choice")
         << QStringList{"act Img_2", "hide"} << QStringList{} << "";
+    QTest::newRow("an image of another window takes the choice over, with no events")
+        << QStringList{"act Img_0", "act other/Img_1"} << QStringList{} << "other/Img_1";
+    QTest::newRow("and back: no exchange across windows")
+        << QStringList{"act other/Img_1", "act Img_2"} << QStringList{} << "Img_2";
+    QTest::newRow("an image without a picture is outlined while chosen")
+        << QStringList{"act Blank"} << QStringList{} << "Blank";
 }
 
 void tst_AccessibleDrag::sequence()
@@ -79,11 +154,19 @@ void tst_AccessibleDrag::sequence()
     QFETCH(QString, chosen);
 
     for (const QString &step : steps) {
-        const QString target = step.section(QLatin1Char(' '), 1);
-        QWidget *control = target.isEmpty() ? nullptr : form->findChild<QWidget *>(target);
-        const QPoint at = control ? control->mapTo(form, control->rect().center()) : QPoint();
+        QString target = step.section(QLatin1Char(' '), 1);
+        TestForm *window = form;
+        if (target.startsWith(QLatin1String("other/"))) {
+            if (!other)
+                other = openForm();
+            window = other;
+            target = target.mid(6);
+        }
+        QWidget *control = target.isEmpty() ? nullptr : window->findChild<QWidget *>(target);
+        const QPoint at =
+            control ? control->mapTo(control->window(), control->rect().center()) : QPoint();
         if (step.startsWith(QLatin1String("act ")))
-            AccessibleDrag::Press(qobject_cast<corvantis::runtime::ImageBox *>(control));
+            AccessibleDrag::Press(qobject_cast<ImageBox *>(control));
         else if (step.startsWith(QLatin1String("press ")))
             testmouse::Press(form, at);
         else if (step.startsWith(QLatin1String("release "))) {
@@ -94,10 +177,28 @@ void tst_AccessibleDrag::sequence()
             form->hide();
         }
     }
-    QCOMPARE(form->log, log);
-    QCOMPARE(AccessibleDrag::Chosen() ? AccessibleDrag::Chosen()->objectName() : QString(), chosen);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(form->images(i)->isChosen(), form->images(i)->objectName() == chosen);
+    QStringList seen = form->log;
+    if (other) {
+        for (const QString &line : other->log)
+            seen << QStringLiteral("other/") + line;
+    }
+    QCOMPARE(seen, log);
+    const auto nameOf = [this](const ImageBox *image) {
+        if (!image)
+            return QString();
+        return (image->window() == other ? QStringLiteral("other/") : QString()) +
+               image->objectName();
+    };
+    QCOMPARE(nameOf(AccessibleDrag::Chosen()), chosen);
+    // Every image says whether it is chosen, and a shown one draws its outline just then.
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
+        ImageBox *image = it.key();
+        const bool isChosen = nameOf(image) == chosen;
+        QCOMPARE(image->isChosen(), isChosen);
+        if (image->isVisible())
+            QCOMPARE(Ring(Shown(image->window(), image->geometry()), it.value()),
+                     isChosen ? "outline" : "plain");
+    }
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_AccessibleDrag)
