@@ -16,9 +16,10 @@
 # the offscreen platform) or system (the built program or package on an X server of its own).
 #
 # CORVANTIS_TEST_TIMES: how long each test normally takes, in whole seconds, as rows of
-# <name> <plain> <sanitized>: <plain> in a plain build, <sanitized> in one with
-# CORVANTIS_SANITIZE ("-" for a test that the sanitizer pass does not run). A * in <name>
-# stands for any text; the first row that matches a test counts. corvantis_add_test_run
+# <name> <plain> <sanitized> <windows>: <plain> in a plain build, <sanitized> in one with
+# CORVANTIS_SANITIZE, <windows> in a Windows build, under Wine when cross-built ("-" where a
+# build does not run the test; one that the sanitizer pass leaves out keeps <plain>). A * in
+# <name> stands for any text; the first row that matches a test counts. corvantis_add_test_run
 # gives its test CTest's TIMEOUT from that table; a test registered with add_test gets it
 # from corvantis_test_timeout(<name>), or takes a limit of its own, with a reason, from
 # corvantis_test_timeout(<name> SECONDS <seconds>). The limit is kTimeoutTimes the length,
@@ -63,13 +64,19 @@ function(corvantis_test_timeout test)
   set(timeout ${T_SECONDS})
   set(rows ${CORVANTIS_TEST_TIMES})
   while(rows AND NOT timeout)
-    list(POP_FRONT rows name plain sanitized)
+    list(POP_FRONT rows name plain sanitized windows)
     string(REPLACE "." "\\." pattern "${name}")
     string(REPLACE "*" ".*" pattern "${pattern}")
     if(test MATCHES "^${pattern}$")
-      set(length ${plain})
-      if(CORVANTIS_SANITIZE AND NOT sanitized STREQUAL "-")
+      if(WIN32)
+        set(length ${windows})
+      elseif(CORVANTIS_SANITIZE AND NOT sanitized STREQUAL "-")
         set(length ${sanitized})
+      else()
+        set(length ${plain})
+      endif()
+      if(length STREQUAL "-")
+        message(FATAL_ERROR "${test} has no length for this build in CORVANTIS_TEST_TIMES")
       endif()
       math(EXPR timeout "${length} * ${kTimeoutTimes}")
       if(timeout LESS kShortestTimeout)
