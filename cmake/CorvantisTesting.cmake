@@ -8,10 +8,24 @@
 # Registers one CTest run of command (an executable target, such as a test built above, or
 # a program): on the offscreen platform with one 1280x1024 screen at 96 dpi and no window
 # frame, in the C.UTF-8 locale, and with ENVIRONMENT, whose variables replace those of the
-# same name.
+# same name. QtTest's crash handler starts no debugger there (QTEST_DISABLE_STACK_DUMP): the
+# debugger it starts to print the stack of a crashed test can hang far past any timeout,
+# with the test ignoring SIGTERM meanwhile; the sanitizers and CTest report the crash.
 #
 # LABELS say what a test exercises, for ctest -L / -LE: unit (no window), window (windows on
 # the offscreen platform) or system (the built program or package on an X server of its own).
+#
+# CORVANTIS_TEST_TIMES: how long each test normally takes, in whole seconds, as rows of
+# <name> <plain> <sanitized> <windows>: <plain> in a plain build, <sanitized> in one with
+# CORVANTIS_SANITIZE, <windows> in a Windows build, under Wine when cross-built ("-" where a
+# build does not run the test; one that the sanitizer pass leaves out keeps <plain>). A * in
+# <name> stands for any text; the first row that matches a test counts. corvantis_add_test_run
+# gives its test CTest's TIMEOUT from that table; a test registered with add_test gets it
+# from corvantis_test_timeout(<name>), or takes a limit of its own, with a reason, from
+# corvantis_test_timeout(<name> SECONDS <seconds>). The limit is kTimeoutTimes the length,
+# and never under kShortestTimeout, so a test that crashes or hangs costs minutes, not the
+# whole run. corvantis_check_test_timeouts(<folder>) fails when a test registered there or
+# below has no limit.
 #
 # CORVANTIS_WITH_XVFB is the command prefix that runs a test on an X server of its own
 # (tests/support/with-xvfb.sh), which it finds in DISPLAY.
@@ -21,7 +35,8 @@ set(CORVANTIS_WITH_XVFB bash ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh)
 
 function(corvantis_add_test_run name)
   cmake_parse_arguments(T "" "" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
-  set(environment "QT_QPA_PLATFORM=${CORVANTIS_OFFSCREEN_PLATFORM}" "LC_ALL=C.UTF-8")
+  set(environment "QT_QPA_PLATFORM=${CORVANTIS_OFFSCREEN_PLATFORM}" "LC_ALL=C.UTF-8"
+      "QTEST_DISABLE_STACK_DUMP=1")
   foreach(setting IN LISTS T_ENVIRONMENT)
     string(REGEX REPLACE "=.*" "" variable "${setting}")
     list(FILTER environment EXCLUDE REGEX "^${variable}=")
@@ -31,6 +46,7 @@ function(corvantis_add_test_run name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  corvantis_test_timeout(${name})
 endfunction()
 
 function(corvantis_add_test name)
@@ -38,4 +54,58 @@ function(corvantis_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBRARIES})
   corvantis_add_test_run(${name} COMMAND ${name} ENVIRONMENT ${T_ENVIRONMENT} LABELS ${T_LABELS})
+endfunction()
+
+set(kTimeoutTimes 10)
+set(kShortestTimeout 60)
+
+function(corvantis_test_timeout test)
+  cmake_parse_arguments(T "" "SECONDS" "" ${ARGN})
+  set(timeout ${T_SECONDS})
+  set(rows ${CORVANTIS_TEST_TIMES})
+  while(rows AND NOT timeout)
+    list(POP_FRONT rows name plain sanitized windows)
+    string(REPLACE "." "\\." pattern "${name}")
+    string(REPLACE "*" ".*" pattern "${pattern}")
+    if(test MATCHES "^${pattern}$")
+      if(WIN32)
+        set(length ${windows})
+      elseif(CORVANTIS_SANITIZE AND NOT sanitized STREQUAL "-")
+        set(length ${sanitized})
+      else()
+        set(length ${plain})
+      endif()
+      if(length STREQUAL "-")
+        message(FATAL_ERROR "${test} has no length for this build in CORVANTIS_TEST_TIMES")
+      endif()
+      math(EXPR timeout "${length} * ${kTimeoutTimes}")
+      if(timeout LESS kShortestTimeout)
+        set(timeout ${kShortestTimeout})
+      endif()
+    endif()
+  endwhile()
+  if(timeout)
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout})
+    set_property(GLOBAL APPEND PROPERTY CORVANTIS_TIMED_TESTS ${test})
+  endif()
+endfunction()
+
+# Every test registered in dir and the folders below it.
+function(corvantis_tests_below dir out)
+  get_directory_property(tests DIRECTORY ${dir} TESTS)
+  get_directory_property(subdirs DIRECTORY ${dir} SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    corvantis_tests_below(${subdir} below)
+    list(APPEND tests ${below})
+  endforeach()
+  set(${out} ${tests} PARENT_SCOPE)
+endfunction()
+
+function(corvantis_check_test_timeouts dir)
+  corvantis_tests_below(${dir} registered)
+  get_property(timed GLOBAL PROPERTY CORVANTIS_TIMED_TESTS)
+  list(REMOVE_ITEM registered ${timed})
+  if(registered)
+    message(FATAL_ERROR "tests without a row in CORVANTIS_TEST_TIMES: ${registered}")
+  endif()
 endfunction()

@@ -48,6 +48,6 @@ wineboot -i >/dev/null 2>&1
 echo "Wine prefix booted in $((SECONDS - boot)) s"
 
 status=0
-ctest --test-dir "$build" --output-on-failure --timeout 600 || status=$?
+ctest --test-dir "$build" --output-on-failure || status=$?
 echo "Windows pass took $((SECONDS - started)) s in all"
 exit "$status"

@@ -7,14 +7,15 @@
 # not; the event fuzzer stays in, as the sanitizers' best input. Last, cross-builds for
 # Windows and runs the Windows tests under Wine (scripts/test-windows.sh; skip it with
 # CORVANTIS_WINDOWS_PASS=0).
-# Tests run in parallel, one per core: those with an X server each start their own.
+# Tests run in parallel, one per core: those with an X server each start their own. Each has
+# its own timeout (tests/CMakeLists.txt).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 jobs=$(nproc)
 
 bash "$root/scripts/build.sh"
-ctest --test-dir "$build" --output-on-failure --timeout 900 -j"$jobs"
+ctest --test-dir "$build" --output-on-failure -j"$jobs"
 
 if [ "${CORVANTIS_SANITIZE_PASS:-1}" != 0 ]; then
   sanitized=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
@@ -25,7 +26,7 @@ if [ "${CORVANTIS_SANITIZE_PASS:-1}" != 0 ]; then
   # the glib dispatcher, as the program does.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_NO_GLIB=1 \
-    ctest --test-dir "$sanitized" --output-on-failure --timeout 1800 -j"$jobs" -LE system
+    ctest --test-dir "$sanitized" --output-on-failure -j"$jobs" -LE system
 fi
 
 # The Windows pass: the cross build, its tests under Wine and the installer end to end

@@ -383,11 +383,13 @@ void tst_Form1::scoreLabelFontAndColour()
 }
 
 // Steps: "a5" is the press action on slot 5's card, as a screen reader or voice control
-// invokes it; "c5" a click on it, "dc5" a double-click and "rc5" a right click; "0>14" a
-// mouse drag (Form1Fixture::drag); "press 5" and "release 9" the two
-// halves of a mouse drag; "count" a click on CmdCount; "close" the user's close of the
-// window, after which the program's next Form1 opens; "destroy" the window deleted while
-// it is still shown, as when the program ends with it open, and the next one opened.
+// invokes it; "c5" a click on it, "dc5" a double-click and "rc5" a right click; "do toggle
+// 5" another of the accessible actions on it ("setFocus", "toggle", "increase" or an unknown
+// name), as Qt's Windows bridge invokes the focus action when a screen reader moves to the
+// card; "0>14" a mouse drag (Form1Fixture::drag); "press 5" and "release 9" the two halves
+// of a mouse drag; "count" a click on CmdCount; "close" the user's close of the window,
+// after which the program's next Form1 opens; "destroy" the window deleted while it is
+// still shown, as when the program ends with it open, and the next one opened.
 void tst_Form1::cardActions_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -431,6 +433,14 @@ void tst_Form1::cardActions_data()
         << QStringList{"a0", "a14", "count"} << BoardAfter({{0, 14}}) << -1
         << choose(0) + release(0) + renamed(0, 14) << scored0to14 << int(WorkValue::Recognition)
         << QStringList{chose(0, 0), swapped(0, 14)};
+    QTest::newRow("nothing yet: the score labels are named by their values")
+        << QStringList{} << BoardAfter({}) << -1 << none << none << -1 << none;
+    QTest::newRow("only the press action chooses")
+        << QStringList{"do setFocus 3", "do toggle 3", "do increase 3", "do unknown 3"}
+        << BoardAfter({}) << -1 << none << none << -1 << none;
+    QTest::newRow("nor do the others exchange with the chosen card")
+        << QStringList{"a0", "do setFocus 14", "do toggle 14", "do unknown 0"} << BoardAfter({})
+        << 0 << choose(0) << none << -1 << QStringList{chose(0, 0)};
     QTest::newRow("the mouse drag 0 > 14 renames both cards too")
         << QStringList{"0>14"} << BoardAfter({{0, 14}}) << -1 << renamed(0, 14) << none << -1
         << QStringList{swapped(0, 14)};
@@ -549,6 +559,16 @@ void tst_Form1::cardActions()
             else
                 f.clickCard(slot, gesture == QLatin1String("rc") ? Qt::RightButton : Qt::LeftButton,
                             gesture == QLatin1String("dc"));
+        } else if (step.startsWith(QLatin1String("do "))) {
+            const QString name = step.section(QLatin1Char(' '), 1, 1);
+            const QString action =
+                name == QLatin1String("setFocus")   ? QAccessibleActionInterface::setFocusAction()
+                : name == QLatin1String("toggle")   ? QAccessibleActionInterface::toggleAction()
+                : name == QLatin1String("increase") ? QAccessibleActionInterface::increaseAction()
+                                                    : name;
+            QAccessible::queryAccessibleInterface(f.card(step.section(QLatin1Char(' '), 2).toInt()))
+                ->actionInterface()
+                ->doAction(action);
         } else if (step.startsWith(QLatin1String("press "))) {
             testmouse::Press(f.form, f.place(step.mid(6)));
         } else if (step.startsWith(QLatin1String("release "))) {
@@ -590,6 +610,14 @@ void tst_Form1::cardActions()
         QCOMPARE(f.ringOf(shot, s), s == chosen ? "outline" : "picture");
     }
     QCOMPARE(shownScores, scores);
+    // Assistive tools read each score label by its value's name, from the start.
+    for (int v = 0; v < 6; ++v) {
+        QAccessibleInterface *label =
+            QAccessible::queryAccessibleInterface(f.label(QLatin1String(kScoreLabels[v])));
+        QCOMPARE(label->text(QAccessible::Name),
+                 QString::fromUtf8(ValueName(WorkValue(v))) +
+                     (scores.isEmpty() ? QString() : QLatin1Char(' ') + scores[v]));
+    }
     QCOMPARE(shownAdvice,
              advice < 0 ? QString() : QString::fromUtf8(AdviceText(WorkValue(advice))));
     QCOMPARE(recorder.announcements, said);

@@ -49,7 +49,7 @@ if [ -f "$metainfo" ]; then
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
   # What the validator leaves open: the values this program promises.
   /usr/bin/python3 - "$metainfo" "$id" "$version" <<'PY' || fail "metainfo content"
-import sys, xml.etree.ElementTree as ET
+import re, sys, xml.etree.ElementTree as ET
 path, app_id, version = sys.argv[1:]
 LANG = '{http://www.w3.org/XML/1998/namespace}lang'
 root = ET.parse(path).getroot()
@@ -65,11 +65,17 @@ expect(root.findtext('launchable[@type="desktop-id"]') == app_id + '.desktop',
 expect(root.find('content_rating') is not None, 'a content rating')
 expect([r.get('version') for r in root.iter('release')][:1] == [version],
        'newest release is ' + version)
-for lang in (None, 'zh_CN'):
-    summaries = [s for s in root.findall('summary') if s.get(LANG) == lang]
-    paragraphs = [p for p in root.findall('description/p') if p.get(LANG) == lang]
-    expect(summaries and summaries[0].text.strip(), 'a summary for %s' % lang)
+# Each language, and the script its summary and description are written in.
+HAN = re.compile('[\u4e00-\u9fff]')
+for lang, script, in_script in ((None, 'Latin', lambda t: not HAN.search(t)),
+                                ('zh_CN', 'Chinese', HAN.search)):
+    summaries = [s.text.strip() for s in root.findall('summary') if s.get(LANG) == lang]
+    paragraphs = [''.join(p.itertext()) for p in root.findall('description/p')
+                  if p.get(LANG) == lang]
+    expect(summaries and summaries[0], 'a summary for %s' % lang)
     expect(paragraphs, 'a description for %s' % lang)
+    for text in summaries + paragraphs:
+        expect(in_script(text), 'text for %s in %s script: %r' % (lang, script, text))
 for p in problems:
     print('metainfo lacks:', p, file=sys.stderr)
 sys.exit(1 if problems else 0)

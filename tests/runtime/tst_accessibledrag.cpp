@@ -1,6 +1,7 @@
 // The exchange of images through a click or their accessible press action: which drag
 // events it raises, in which order, what it announces, and how it meets mouse drags,
-// images that do not drag and a window that hides.
+// images that do not drag, a second window and a window that hides; and the outline and
+// the description that show the choice.
 #include "testform.h"
 #include "windowmouse.h"
 
@@ -9,10 +10,52 @@
 #include "testmain.h"
 
 #include <QAccessible>
-
 #include <QtTest>
 
 using corvantis::runtime::AccessibleDrag;
+using corvantis::runtime::ImageBox;
+
+namespace {
+
+// The outline that a chosen image draws inside its rectangle, in pixels.
+constexpr int kOutlineWidth = 4;
+
+// The window as the screen shows it within area (in its own coordinates), once pending paints
+// are done.
+QImage Shown(QWidget *window, const QRect &area)
+{
+    QCoreApplication::processEvents();
+    return window->screen()
+        ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// How the ring of kOutlineWidth pixels inside an image looks now against plain, the same
+// place while nothing was chosen: "plain" when unchanged, "outline" when it is all one colour
+// that differs from plain at every pixel, "mixed" otherwise.
+QString Ring(const QImage &now, const QImage &plain)
+{
+    bool same = true;
+    bool differsEverywhere = true;
+    const QRgb first = now.pixel(0, 0);
+    bool oneColour = true;
+    for (int y = 0; y < now.height(); ++y) {
+        for (int x = 0; x < now.width(); ++x) {
+            if (x >= kOutlineWidth && x < now.width() - kOutlineWidth && y >= kOutlineWidth &&
+                y < now.height() - kOutlineWidth)
+                continue;
+            same = same && now.pixel(x, y) == plain.pixel(x, y);
+            differsEverywhere = differsEverywhere && now.pixel(x, y) != plain.pixel(x, y);
+            oneColour = oneColour && now.pixel(x, y) == first;
+        }
+    }
+    if (same)
+        return QStringLiteral("plain");
+    return oneColour && differsEverywhere ? QStringLiteral("outline") : QStringLiteral("mixed");
+}
+
+} // namespace
 
 class tst_AccessibleDrag : public QObject
 {
@@ -25,25 +68,57 @@ private slots:
     void sequence();
 
 private:
+    // A shown TestForm with one more draggable image, "Blank", that has no picture and no
+    // name; its images 0 to 2 are named "卡片 0" to "卡片 2" and described as "第一列". What
+    // the screen shows at each of its images before anything is chosen goes into plain.
+    TestForm *openForm();
+
     TestForm *form = nullptr;
+    TestForm *other = nullptr; // a second window, opened by the first step that names it
+    QHash<ImageBox *, QImage> plain;
 };
+
+TestForm *tst_AccessibleDrag::openForm()
+{
+    auto *opened = new TestForm;
+    new ImageBox({QStringLiteral("Blank"),
+                  {4350, 3900, 900, 450},
+                  QString(),
+                  true,
+                  corvantis::runtime::DragMode::Automatic},
+                 opened);
+    for (int i = 0; i < 3; ++i) {
+        opened->images(i)->setAccessibleName(QStringLiteral("卡片 %1").arg(i));
+        opened->images(i)->setAccessibleDescription(QStringLiteral("第一列"));
+    }
+    opened->show();
+    if (!QTest::qWaitForWindowExposed(opened))
+        return opened;
+    for (ImageBox *image : opened->findChildren<ImageBox *>())
+        plain.insert(image, Shown(opened, image->geometry()));
+    return opened;
+}
 
 void tst_AccessibleDrag::init()
 {
-    form = new TestForm;
-    form->show();
+    form = openForm();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
 void tst_AccessibleDrag::cleanup()
 {
+    delete other;
+    other = nullptr;
     delete form;
+    plain.clear();
     QVERIFY(!AccessibleDrag::Chosen());
 }
 
-// Steps: "act X" is the press action on control X; "press X", "move X" and "release X"
-// the left button at the centre of X, "click X" both, "rclick X" and "mclick X" a click of
-// the right or middle button; "hide" hides the window.
+// Steps: "act X" is the press action on control X, "act other/X" on control X of a second
+// window; "press X", "move X" and "release X" the left button at the centre of X ("move
+// background" to the window's background), "click X" both, "rclick X" and "mclick X" a
+// click of the right or middle button; "hide" hides the window. The log holds the events
+// of both windows, the second one's behind "other/".
 void tst_AccessibleDrag::sequence_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -93,6 +168,15 @@ void tst_AccessibleDrag::sequence_data()
         << QStringList{chose0};
     QTest::newRow("hiding the window ends the choice, unannounced")
         << QStringList{"act Img_2", "hide"} << QStringList{} << "" << QStringList{chose2};
+    QTest::newRow("an image of another window takes the choice over, with no events")
+        << QStringList{"act Img_0", "act other/Img_1"} << QStringList{} << "other/Img_1"
+        << QStringList{chose0, chose1};
+    QTest::newRow("and back: no exchange across windows")
+        << QStringList{"act other/Img_1", "act Img_2"} << QStringList{} << "Img_2"
+        << QStringList{chose1, chose2};
+    QTest::newRow("an image without a picture is outlined while chosen")
+        << QStringList{"act Blank"} << QStringList{} << "Blank"
+        << QStringList{QStringLiteral("已选择：")};
 
     QTest::newRow("a click chooses")
         << QStringList{"click Img_0"} << clicked0 << "Img_0" << QStringList{chose0};
@@ -119,21 +203,23 @@ void tst_AccessibleDrag::sequence()
     QFETCH(QString, chosen);
     QFETCH(QStringList, said);
 
-    for (int i = 0; i < 3; ++i) {
-        form->images(i)->setAccessibleName(QStringLiteral("卡片 %1").arg(i));
-        form->images(i)->setAccessibleDescription(QStringLiteral("第一列"));
-    }
     AccessibleEventRecorder recorder;
     for (const QString &step : steps) {
         const QString verb = step.section(QLatin1Char(' '), 0, 0);
-        const QString target = step.section(QLatin1Char(' '), 1);
-        QWidget *control =
-            target == QLatin1String("background") ? form : form->findChild<QWidget *>(target);
+        QString target = step.section(QLatin1Char(' '), 1);
+        TestForm *window = form;
+        if (target.startsWith(QLatin1String("other/"))) {
+            if (!other)
+                other = openForm();
+            window = other;
+            target = target.mid(6);
+        }
+        QWidget *control = target.isEmpty() ? nullptr : window->findChild<QWidget *>(target);
         const QPoint at = target == QLatin1String("background") ? QPoint(20, 280)
-                          : control ? control->mapTo(form, control->rect().center())
+                          : control ? control->mapTo(control->window(), control->rect().center())
                                     : QPoint();
         if (verb == QLatin1String("act")) {
-            AccessibleDrag::Press(qobject_cast<corvantis::runtime::ImageBox *>(control));
+            AccessibleDrag::Press(qobject_cast<ImageBox *>(control));
         } else if (verb == QLatin1String("press")) {
             testmouse::Press(form, at);
         } else if (verb == QLatin1String("move")) {
@@ -152,15 +238,32 @@ void tst_AccessibleDrag::sequence()
             form->hide();
         }
     }
-    QCOMPARE(form->log, log);
-    QCOMPARE(AccessibleDrag::Chosen() ? AccessibleDrag::Chosen()->objectName() : QString(), chosen);
-    for (int i = 0; i < 3; ++i) {
-        corvantis::runtime::ImageBox *image = form->images(i);
-        const bool isChosen = image->objectName() == chosen;
+    QStringList seen = form->log;
+    if (other) {
+        for (const QString &line : other->log)
+            seen << QStringLiteral("other/") + line;
+    }
+    QCOMPARE(seen, log);
+    const auto nameOf = [this](const ImageBox *image) {
+        if (!image)
+            return QString();
+        return (image->window() == other ? QStringLiteral("other/") : QString()) +
+               image->objectName();
+    };
+    QCOMPARE(nameOf(AccessibleDrag::Chosen()), chosen);
+    // Every image says whether it is chosen, also at the head of its description for the
+    // readers that do not read the selected state, and a shown one draws its outline just
+    // then.
+    for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
+        ImageBox *image = it.key();
+        const bool isChosen = nameOf(image) == chosen;
         QCOMPARE(image->isChosen(), isChosen);
-        // Readers that do not read the selected state hear it at the head of the description.
         QCOMPARE(QAccessible::queryAccessibleInterface(image)->text(QAccessible::Description),
-                 QString(isChosen ? QStringLiteral("已选择，第一列") : QStringLiteral("第一列")));
+                 (isChosen ? QStringLiteral("已选择，") : QString()) +
+                     image->accessibleDescription());
+        if (image->isVisible())
+            QCOMPARE(Ring(Shown(image->window(), image->geometry()), it.value()),
+                     isChosen ? "outline" : "plain");
     }
     QCOMPARE(recorder.announcements, said);
 }

@@ -1,8 +1,10 @@
-// Window instances (create, load, show, bring to front, reload after close), the end of
-// the process with the last window, and runtime errors raised inside handlers.
+// Window instances (create, load, show, bring to front, reload after close), the frame
+// they are placed by, the end of the process with the last window, and runtime errors
+// raised inside handlers.
 #include "forminstance.h"
 #include "testform.h"
 #include "testmain.h"
+#include "windowframe.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +20,8 @@ private slots:
     void cleanup();
     void showLoadsOnceAndBringsToFront();
     void closeUnloadsAndNextShowReloads();
+    void trustedFrameMargins_data();
+    void trustedFrameMargins();
     void lastWindowEndsTheProcess_data();
     void lastWindowEndsTheProcess();
     void runtimeErrorIsReported_data();
@@ -94,6 +98,27 @@ struct NoTaskbarForm : Form
 };
 
 } // namespace
+
+// A window is placed by its frame only when the window system reports one that can be
+// drawn; a negative side means it does not know the frame yet.
+void tst_FormInstance::trustedFrameMargins_data()
+{
+    QTest::addColumn<QMargins>("reported");
+    QTest::addColumn<QMargins>("trusted");
+    QTest::newRow("a frame with a title bar") << QMargins(1, 30, 1, 1) << QMargins(1, 30, 1, 1);
+    QTest::newRow("no frame") << QMargins() << QMargins();
+    QTest::newRow("left negative") << QMargins(-8, 31, 8, 8) << QMargins();
+    QTest::newRow("top negative") << QMargins(8, -1, 8, 8) << QMargins();
+    QTest::newRow("right negative") << QMargins(8, 31, -8, 8) << QMargins();
+    QTest::newRow("bottom negative") << QMargins(8, 31, 8, -8) << QMargins();
+}
+
+void tst_FormInstance::trustedFrameMargins()
+{
+    QFETCH(QMargins, reported);
+    QFETCH(QMargins, trusted);
+    QCOMPARE(KnownFrameMargins(reported), trusted);
+}
 
 void tst_FormInstance::lastWindowEndsTheProcess_data()
 {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program under a real window manager (openbox on its own Xvfb screen of 1280x1024):
-# the main window stands centred on the screen and the About window centred over the main
-# window, both with their frames included, as the window manager draws them.
+# the main window stands centred on the screen and 含义, 说明 and the About window centred
+# over the main window, all with their frames included, as the window manager draws them.
+# Each window has the type it tells the window manager: the About window is the one utility
+# window; the others are normal windows that no other window owns (no WM_TRANSIENT_FOR).
 # Usage: check_placement.sh <corvantis executable>
 set -euo pipefail
 program=$1
@@ -62,27 +64,51 @@ wait_centred() {
   return 1
 }
 
-status=0
-main=$(window_titled Corvantis) || true
-[ -n "$main" ] || { cat "$scratch/app.log" >&2; echo "FAIL: no main window" >&2; exit 1; }
-if frame=$(wait_centred "$main" 1280 1024); then
-  echo "main window frame (x y w h): $frame, centred on the 1280x1024 screen"
-else
-  echo "FAIL: main window frame (x y w h) '$frame' is not centred on the 1280x1024 screen" >&2
-  status=1
-fi
-read -r mx my mw mh <<<"$(frame_of "$main")"
+# type_of <window>: the first window type it announces, without its _NET_WM_WINDOW_TYPE_.
+type_of() {
+  LC_ALL=C.UTF-8 command xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null |
+    sed -n 's/.*= _NET_WM_WINDOW_TYPE_\([A-Z_]*\).*/\1/p'
+}
 
-# 关于 (CmdCopyright) sits at client (830, 544), 145 x 41.
-read -r client_x client_y _ _ <<<"$(client_of "$main")"
-xdotool mousemove $((client_x + 902)) $((client_y + 564)) click 1
-about=$(window_titled '关于 Corvantis') || true
-[ -n "$about" ] || { cat "$scratch/app.log" >&2; echo "FAIL: no About window" >&2; exit 1; }
-if frame=$(wait_centred "$about" $((2 * mx + mw)) $((2 * my + mh))); then
-  echo "About window frame (x y w h): $frame, centred over the main window's frame"
-else
-  echo "FAIL: About window frame (x y w h) '$frame' is not centred over the main" \
-    "window's frame ($mx $my $mw $mh)" >&2
-  status=1
-fi
+# The windows, one row each: the title, the centre of the button that opens it in the main
+# window's client area (none for the main window itself), its window type, and whether
+# another window may own it.
+windows=(
+  "Corvantis|-|NORMAL|no"
+  "含义|902,484|NORMAL|no"
+  "说明|902,524|NORMAL|no"
+  "关于 Corvantis|902,564|UTILITY|yes"
+)
+status=0
+for row in "${windows[@]}"; do
+  IFS='|' read -r title button type owned <<<"$row"
+  if [ "$button" != - ]; then
+    IFS=, read -r bx by <<<"$button"
+    xdotool mousemove $((client_x + bx)) $((client_y + by)) click 1
+  fi
+  window=$(window_titled "$title") || true
+  [ -n "$window" ] || { cat "$scratch/app.log" >&2; echo "FAIL: no window titled $title" >&2; exit 1; }
+  if [ "$button" = - ]; then
+    centre=(1280 1024) over="the 1280x1024 screen"
+  else
+    centre=($((2 * mx + mw)) $((2 * my + mh))) over="the main window's frame"
+  fi
+  if frame=$(wait_centred "$window" "${centre[@]}"); then
+    echo "$title: frame (x y w h) $frame, centred over $over"
+  else
+    echo "FAIL: $title: frame (x y w h) '$frame' is not centred over $over" >&2
+    status=1
+  fi
+  if [ "$button" = - ]; then
+    read -r mx my mw mh <<<"$(frame_of "$window")"
+    read -r client_x client_y _ _ <<<"$(client_of "$window")"
+  fi
+  got=$(type_of "$window")
+  [ "$got" = "$type" ] || { echo "FAIL: $title: window type '$got', not $type" >&2; status=1; }
+  if [ "$owned" = no ] &&
+    LC_ALL=C.UTF-8 command xprop -id "$window" WM_TRANSIENT_FOR | grep -q 'window id'; then
+    echo "FAIL: $title: owned by another window (WM_TRANSIENT_FOR)" >&2
+    status=1
+  fi
+done
 exit $status

@@ -23,9 +23,8 @@ void PrepareFrame(QWidget *, bool) {}
 QMargins FrameMargins(const QWidget *form)
 {
     // Before mapping, the window system may also report nonsense.
-    const QMargins m = form->windowHandle() ? form->windowHandle()->frameMargins() : QMargins();
-    const bool known = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
-    return known ? m : QMargins();
+    return KnownFrameMargins(form->windowHandle() ? form->windowHandle()->frameMargins()
+                                                  : QMargins());
 }
 
 void MoveFrameTo(QWidget *form, QPoint point)

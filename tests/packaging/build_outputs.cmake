@@ -1,0 +1,40 @@
+# cmake -DNINJA=<ninja> -DBUILD=<build folder> -DSOURCE=<source folder> -P build_outputs.cmake
+# Fails when the build graph of the Ninja build in BUILD writes a file into the source tree
+# (outside BUILD, which may lie inside it): every output of every build step must lie in BUILD.
+# Phony outputs write nothing (CMake lists its own input files among them).
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND ${NINJA} -C ${BUILD} -t targets all
+                OUTPUT_VARIABLE targets RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${NINJA} cannot list the targets of ${BUILD}: ${result}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${targets}")
+list(LENGTH lines count)
+if(count LESS 10)
+  message(FATAL_ERROR "the build graph of ${BUILD} lists only ${count} outputs")
+endif()
+
+file(REAL_PATH ${BUILD} build)
+file(REAL_PATH ${SOURCE} source)
+set(in_source)
+set(written 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES ": phony$")
+    continue()
+  endif()
+  math(EXPR written "${written} + 1")
+  string(REGEX REPLACE ": [^:]+$" "" output "${line}")
+  cmake_path(ABSOLUTE_PATH output BASE_DIRECTORY ${build} NORMALIZE)
+  cmake_path(IS_PREFIX build "${output}" NORMALIZE in_build)
+  cmake_path(IS_PREFIX source "${output}" NORMALIZE under_source)
+  if(under_source AND NOT in_build)
+    list(APPEND in_source ${output})
+  endif()
+endforeach()
+if(NOT in_source)
+  message(STATUS "${written} files written by the build, none in the source tree")
+else()
+  list(JOIN in_source "\n  " in_source)
+  message(FATAL_ERROR "the build writes into the source tree:\n  ${in_source}")
+endif()
