@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "gifimage.h"
 #include "picturenames.h"
 #include "runtimeerror.h"
 
@@ -11,10 +12,24 @@ namespace corvantis::runtime {
 
 namespace {
 
+// A null image when the file is missing or cannot be decoded. The cards' kind of GIF goes
+// through the quicker card decoder (gifimage.h), everything else through Qt's readers.
+QImage decodeImage(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QImage card = DecodeCardGif(file.readAll());
+            if (!card.isNull())
+                return card;
+        }
+    }
+    return QImageReader(path).read();
+}
+
 QPixmap decode(const QString &path)
 {
-    QImageReader reader(path);
-    QImage image = reader.read();
+    QImage image = decodeImage(path);
     if (image.isNull())
         throw PictureLoadError(path.toStdString());
     // Moving the image lets the pixmap take over its pixels instead of copying them, which
@@ -31,7 +46,7 @@ QPixmap Picture::forDevicePixelRatio(qreal ratio) const
     if (doubled->isNull()) {
         const QString path =
             QString::fromStdString(picturenames::ScaledFileName(source.toStdString(), 2));
-        QImage image = QFile::exists(path) ? QImageReader(path).read() : QImage();
+        QImage image = QFile::exists(path) ? decodeImage(path) : QImage();
         if (!image.isNull()) {
             *doubled = QPixmap::fromImage(std::move(image));
             doubled->setDevicePixelRatio(2);
