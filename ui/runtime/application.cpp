@@ -33,7 +33,7 @@ void InitRuntime(QApplication &app)
     app.setApplicationName(Application::Title());
     app.setApplicationVersion(QString::fromLatin1(kVersionText));
     RunHandler([&app] {
-        const QIcon icon(QString::fromLatin1(pictures::kWindowIcon)); // every size of the ICO
+        const QIcon icon = LoadWindowIcon(QString::fromLatin1(pictures::kWindowIcon)); // every size
         // A missing or undecodable file still makes a non-null QIcon, but one without sizes.
         if (icon.availableSizes().isEmpty())
             throw PictureLoadError(pictures::kWindowIcon);

@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "gifimage.h"
+#include "icoimage.h"
 #include "picturenames.h"
 #include "runtimeerror.h"
 
@@ -64,6 +65,19 @@ QPixmap Picture::forDevicePixelRatio(qreal ratio) const
 Picture LoadPicture(const QString &path)
 {
     return Picture{decode(path), path, std::make_shared<QPixmap>()};
+}
+
+QIcon LoadWindowIcon(const QString &path)
+{
+    QFile file(path);
+    const QList<QImage> images =
+        file.open(QIODevice::ReadOnly) ? DecodePaletteIco(file.readAll()) : QList<QImage>();
+    if (images.isEmpty())
+        return QIcon(path);
+    QIcon icon;
+    for (const QImage &image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }
 
 void DrawPicture(QPainter &painter, QPoint at, const Picture &picture)

@@ -4,6 +4,7 @@
 // whose resource has a twice-size version beside it ("name@2x.jpg" beside "name.jpg") is
 // drawn from that version on screens whose device pixel ratio is above 1.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -32,6 +33,10 @@ struct Picture
 // naming the path when it is missing or cannot be decoded, so no control is left silently
 // empty. The twice-size version is only looked for when first drawn.
 Picture LoadPicture(const QString &path);
+
+// The icon of every image in the ICO file at a resource path, the same as QIcon(path): an
+// icon without sizes when the file is missing or cannot be decoded.
+QIcon LoadWindowIcon(const QString &path);
 
 // Draws picture with its top-left corner at the painter's logical point at, at its logical
 // size: pixel for pixel from the version that matches the painter's device pixel ratio 1
