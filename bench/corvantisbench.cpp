@@ -97,11 +97,11 @@ void benchStartup(const QString &dir, int runs, const QString &platform)
                  rc = percentile(mb[2], 0.5);
     std::printf("start-up [%s], median of %d: program %.1f ms, empty window %.1f ms, "
                 "ratio %.2f (target <= 1.30); empty window with one line of Chinese %.1f ms, "
-                "ratio %.2f\n",
+                "ratio %.2f (target <= 1.10)\n",
                 qPrintable(platform), runs, a, b, a / b, c, a / c);
     std::printf("peak memory [%s], median of %d: program %.1f MB, empty window %.1f MB, "
                 "difference %.1f MB (target <= 8); with one line of Chinese %.1f MB, "
-                "difference %.1f MB\n",
+                "difference %.1f MB (target <= 4)\n",
                 qPrintable(platform), runs, ra, rb, ra - rb, rc, ra - rc);
 }
 
