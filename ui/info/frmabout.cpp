@@ -106,7 +106,10 @@ void frmAbout::Form_Load()
 {
     using runtime::Application;
     setWindowTitle(QStringLiteral("关于 ") + Application::Title());
-    lblVersion->setCaption(QStringLiteral("版本 ") + QString::fromLatin1(kVersionText));
+    lblVersion->setCaption(QStringLiteral("版本 %1.%2.%3")
+                               .arg(Application::Major())
+                               .arg(Application::Minor())
+                               .arg(Application::Revision()));
     lblTitle->setCaption(Application::Title());
 }
 
