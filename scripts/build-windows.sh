@@ -13,9 +13,15 @@ bash "$root/scripts/install-windows-deps.sh"
 qt=$(bash "$root/scripts/build-qt-mingw.sh" | tail -n 1)
 
 # The picture generator runs on this machine, so it is built natively, as the Linux build
-# builds it; the Windows build then runs that executable and embeds the same bytes.
-cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$host" --parallel "$jobs" --target corvantis-art
+# builds it; the Windows build then runs that executable and embeds the same bytes. One that
+# is already built (CORVANTIS_ART_EXECUTABLE; the test command hands over its Linux build's)
+# is used as it is.
+art=${CORVANTIS_ART_EXECUTABLE:-}
+if [ -z "$art" ]; then
+  cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  cmake --build "$host" --parallel "$jobs" --target corvantis-art
+  art=$host/tools/corvantis-art
+fi
 
 # CMake reads the toolchain file, and finds Qt, only when a build folder is first configured:
 # a folder configured for another Windows Qt (an older build of it) starts afresh.
@@ -27,6 +33,6 @@ if [ -f "$build/CMakeCache.txt" ] &&
 fi
 cmake "${fresh[@]}" -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCORVANTIS_ART_EXECUTABLE="$host/tools/corvantis-art" "$@"
+  -DCORVANTIS_ART_EXECUTABLE="$art" "$@"
 cmake --build "$build" --parallel "$jobs"
 (cd "$build" && cpack -C Release)

@@ -2,6 +2,8 @@
 # Installs the Debian packages needed to build, run and test Corvantis, and the locales the
 # window tests run under. Safe to run again: it only installs what is missing.
 set -euo pipefail
+# Once per run of the test command, which sets this after its first call.
+[ "${CORVANTIS_DEPS_INSTALLED:-}" = 1 ] && exit 0
 
 packages=(
   build-essential cmake ninja-build pkg-config

@@ -9,7 +9,9 @@ build=${WINDOWS_BUILD_DIR:-$root/build-windows}
 started=$SECONDS
 
 bash "$root/scripts/build-windows.sh"
-qt=$(bash "$root/scripts/build-qt-mingw.sh" | tail -n 1)
+# The Windows Qt that build-windows.sh configured the build with.
+qt_dir=$(sed -n 's/^Qt6_DIR:PATH=//p' "$build/CMakeCache.txt")
+qt=${qt_dir%/lib/cmake/Qt6}
 echo "Windows build ready after $((SECONDS - started)) s"
 
 work=$(mktemp -d)

@@ -15,6 +15,7 @@ build=${BUILD_DIR:-$root/build}
 jobs=$(nproc)
 
 bash "$root/scripts/build.sh"
+export CORVANTIS_DEPS_INSTALLED=1 # the later builds need nothing more of install-deps.sh
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 
 if [ "${CORVANTIS_SANITIZE_PASS:-1}" != 0 ]; then
@@ -32,5 +33,5 @@ fi
 # The Windows pass: the cross build, its tests under Wine and the installer end to end
 # (skip it with CORVANTIS_WINDOWS_PASS=0).
 if [ "${CORVANTIS_WINDOWS_PASS:-1}" != 0 ]; then
-  bash "$root/scripts/test-windows.sh"
+  CORVANTIS_ART_EXECUTABLE="$build/tools/corvantis-art" bash "$root/scripts/test-windows.sh"
 fi
