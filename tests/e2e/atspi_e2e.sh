@@ -9,8 +9,20 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 launcher=/usr/libexec/at-spi-bus-launcher
 
+if [ "$program" = --inside ]; then
+  # On the private session bus of dbus-run-session: the accessibility bus, the program and
+  # the driver; what this part started ends with it.
+  program=$2 scratch=$3
+  trap 'kill $(jobs -p) 2>/dev/null' EXIT
+  source "$here/../support/a11ybus.sh"
+  start_a11y_bus "$scratch" || { echo "FAIL: the accessibility bus did not start" >&2; exit 1; }
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/app.log" 2>&1 &
+  timeout 100 /usr/bin/python3 "$here/atspi_e2e.py"
+  exit
+fi
+
 missing=()
-for tool in Xvfb dbus-daemon dbus-send "$launcher" /usr/bin/python3; do
+for tool in Xvfb dbus-run-session dbus-send "$launcher" /usr/bin/python3; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
@@ -62,24 +74,8 @@ pids+=("$xvfb_pid")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR AT_SPI_BUS_ADDRESS
 export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$scratch"
 
-# A session bus of our own; it prints its address once it takes clients.
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$scratch/bus" \
-  >"$scratch/dbus.log" 2>&1 &
+# A session bus of our own, for the rest of the road.
+dbus-run-session -- bash "$0" --inside "$program" "$scratch" 2>"$scratch/dbus.log" &
 pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$scratch/bus" ] && break
-  sleep 0.1
-done
-[ -s "$scratch/bus" ] || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
-source "$here/../support/a11ybus.sh"
-start_a11y_bus "$scratch" || fail "the accessibility bus did not start"
-pids+=("$a11y_launcher_pid")
-
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$scratch/app.log" 2>&1 &
-pids+=($!)
-
-timeout 100 /usr/bin/python3 "$here/atspi_e2e.py" || fail "the AT-SPI road did not complete"
+wait "$!" || fail "the AT-SPI road did not complete"
 echo "PASS: the known case through AT-SPI alone"
