@@ -9,14 +9,11 @@
 #include "picturenames.h"
 
 #include <string>
-#include <string_view>
 
 namespace corvantis {
 
-// The GIF89a file of the card of item 0 .. 19 (128 x 102); throws IndexOutOfBounds otherwise.
-std::string_view CardPicture(Int16 item);
-// The resource path of that card, pictures::kCardsFolder + its file name; throws
-// IndexOutOfBounds outside 0 .. 19.
+// The resource path of the card of item 0 .. 19 (GIF89a, 128 x 102),
+// pictures::kCardsFolder + its file name; throws IndexOutOfBounds otherwise.
 std::string CardPicturePath(Int16 item);
 
 } // namespace corvantis

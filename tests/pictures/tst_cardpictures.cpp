@@ -36,10 +36,11 @@ const QSet<int> kAllowedIndices = {0, 3, 17, 14, 16, 15, 2, 12, 6, 11, 13, 5, 4,
 const QMap<int, int> kCornerRows = {{0, 5},   {1, 4},   {2, 3},  {3, 2},  {4, 1},
                                     {101, 5}, {100, 4}, {99, 2}, {98, 2}, {97, 1}};
 
+// The card as the program embeds it.
 QByteArray cardBytes(Int16 item)
 {
-    const std::string_view view = CardPicture(item);
-    return QByteArray(view.data(), qsizetype(view.size()));
+    QFile file(QString::fromStdString(CardPicturePath(item)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The twice-size version of the card, embedded beside it.
@@ -141,16 +142,20 @@ private slots:
 
 void TestCardPictures::resourcesAreRegistered()
 {
-    QFile file(QString::fromStdString(CardPicturePath(0)));
-    QVERIFY(file.exists());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), cardBytes(0));
+    // Every card is in the program, under a path of its own.
+    QSet<QString> paths;
+    for (Int16 item = 0; item < kItemCount; ++item) {
+        const QString path = QString::fromStdString(CardPicturePath(item));
+        QVERIFY2(!cardBytes(item).isEmpty(), qPrintable(path));
+        paths << path;
+    }
+    QCOMPARE(paths.size(), int(kItemCount));
 }
 
 void TestCardPictures::outOfRangeItemsThrow()
 {
-    QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, CardPicture(-1));
-    QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, CardPicture(kItemCount));
+    QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, CardPicturePath(-1));
+    QVERIFY_THROWS_EXCEPTION(IndexOutOfBounds, CardPicturePath(kItemCount));
 }
 
 void TestCardPictures::headerFields_data()
