@@ -4,7 +4,9 @@
 #       -P check_dlls.cmake
 # Installs the Windows build into SCRATCH, as the zip and the installer hold it, and fails
 # unless every DLL that the executable, the DLLs and the plugins there import (objdump's
-# import tables) is either in the folder beside the executable or part of Windows. Part of
+# import tables) is either in the folder beside the executable or part of Windows, and every
+# DLL beside the executable is imported by one of them (plugins, in folders of their own,
+# are loaded by name instead). Part of
 # Windows are the API sets (api-ms-win-*, ext-ms-win-*), which the loader resolves itself, and
 # the DLLs that mingw-w64 has an import library for (kernel32.dll: libkernel32.a), except
 # the Visual C++ runtimes it carries too, which a Windows installation does not have. DLL
@@ -12,12 +14,14 @@
 #
 # Given FOREIGN_RUNTIME, the check then proves that it fails where it must, on copies of the
 # installed tree: with one DLL that the executable imports removed, with that DLL moved into
-# a plugin folder, and with FOREIGN_RUNTIME put beside the executable. Each must be reported,
-# by the DLL's name.
+# a plugin folder, with FOREIGN_RUNTIME put beside the executable, and with a plugin copied
+# beside it, where nothing imports it. Each must be reported, by the DLL's name.
 cmake_minimum_required(VERSION 3.25)
 
 # unresolved_imports(<folder> <out>): sets out to the imports under folder that are neither
-# beside the executable nor part of Windows, as "<binary> imports <DLL>"; prints what it found.
+# beside the executable nor part of Windows, as "<binary> imports <DLL>", and to the DLLs
+# beside the executable that nothing imports, as "<DLL> is shipped but imported by nothing";
+# prints what it found.
 function(unresolved_imports folder out)
   file(GLOB_RECURSE binaries RELATIVE ${folder} ${folder}/*.exe ${folder}/*.dll)
   file(GLOB beside RELATIVE ${folder} ${folder}/*.dll)
@@ -28,6 +32,7 @@ function(unresolved_imports folder out)
   set(shipped)
   set(from_windows)
   set(missing)
+  set(imported)
   foreach(binary IN LISTS binaries)
     execute_process(COMMAND ${OBJDUMP} -p ${folder}/${binary}
                     OUTPUT_VARIABLE dump RESULT_VARIABLE result)
@@ -39,6 +44,7 @@ function(unresolved_imports folder out)
       string(REGEX REPLACE "^DLL Name: " "" dll "${import}")
       string(STRIP "${dll}" dll)
       string(TOLOWER "${dll}" name)
+      list(APPEND imported ${name})
       string(REGEX REPLACE "\\.dll$" "" stem "${name}")
       if(name IN_LIST beside)
         list(APPEND shipped ${name})
@@ -50,6 +56,11 @@ function(unresolved_imports folder out)
         list(APPEND missing "${binary} imports ${dll}")
       endif()
     endforeach()
+  endforeach()
+  foreach(dll IN LISTS beside)
+    if(NOT dll IN_LIST imported)
+      list(APPEND missing "${dll} is shipped but imported by nothing")
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES shipped)
   list(REMOVE_DUPLICATES from_windows)
@@ -73,7 +84,7 @@ endif()
 unresolved_imports(${tree} missing)
 if(missing)
   list(JOIN missing "\n  " missing)
-  message(FATAL_ERROR "DLLs neither shipped nor part of Windows:\n  ${missing}")
+  message(FATAL_ERROR "DLLs neither shipped nor part of Windows, or shipped for nothing:\n  ${missing}")
 endif()
 
 if(FOREIGN_RUNTIME)
@@ -106,30 +117,35 @@ if(FOREIGN_RUNTIME)
   endif()
 
   # Each case: a name, what is done to a copy of the tree, and the DLL it must report.
-  set(cases removed moved foreign)
-  set(removed_dll ${taken})
-  set(moved_dll ${taken})
-  set(foreign_dll ${foreign_import})
+  get_filename_component(plugin_name ${plugin} NAME)
+  set(cases removed moved foreign extra)
+  set(removed_expect "imports ${taken}")
+  set(moved_expect "imports ${taken}")
+  set(foreign_expect "imports ${foreign_import}")
+  set(extra_expect "${plugin_name} is shipped but imported by nothing")
   set(case_tree ${SCRATCH}/case)
   foreach(case IN LISTS cases)
     file(REMOVE_RECURSE ${case_tree})
     file(COPY ${tree}/ DESTINATION ${case_tree})
-    if(case STREQUAL removed)
+    if(case STREQUAL "removed")
       set(what "${taken} removed")
       file(REMOVE ${case_tree}/${taken})
-    elseif(case STREQUAL moved)
+    elseif(case STREQUAL "moved")
       set(what "${taken} moved into ${plugin_folder}/")
       file(RENAME ${case_tree}/${taken} ${case_tree}/${plugin_folder}/${taken})
-    else()
+    elseif(case STREQUAL "foreign")
       set(what "${foreign} beside the executable")
       file(COPY ${FOREIGN_RUNTIME} DESTINATION ${case_tree})
+    else()
+      set(what "the plugin ${plugin} copied beside the executable")
+      file(COPY ${case_tree}/${plugin} DESTINATION ${case_tree})
     endif()
     unresolved_imports(${case_tree} reported)
     string(TOLOWER "${reported}" reported)
-    string(TOLOWER "imports ${${case}_dll}" expected)
+    string(TOLOWER "${${case}_expect}" expected)
     string(FIND "${reported}" "${expected}" at)
     if(at LESS 0)
-      message(FATAL_ERROR "with ${what}, the check does not report ${${case}_dll}: '${reported}'")
+      message(FATAL_ERROR "with ${what}, the check does not report '${expected}': '${reported}'")
     endif()
     message(STATUS "with ${what}, the check reports: ${reported}")
   endforeach()
