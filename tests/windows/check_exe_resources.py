@@ -1,15 +1,16 @@
 #!/usr/bin/python3
-"""Checks the resources of the Windows executable, read back with icoutils' wrestool: the
-icon Explorer shows is the generated ICO, image for image, and the version record carries
-the project version, the names of the About window and the licence, and the language
-Chinese (PRC) with the Unicode code page.
+"""Checks the resources of the Windows executable, read back with pefile: the icon Explorer
+shows is the generated ICO, image for image, and the version record carries the project
+version, the names of the About window and the licence, and the language Chinese (PRC)
+with the Unicode code page.
 
 usage: check_exe_resources.py <corvantis.exe> <corvantis.ico> <version>
 """
 
 import struct
-import subprocess
 import sys
+
+import pefile
 
 failures = []
 
@@ -20,49 +21,46 @@ def check(condition, message):
         failures.append(message)
 
 
-def resource(exe, kind, name):
-    return subprocess.run(["wrestool", "-x", "--raw", "--type=%d" % kind, "--name=%s" % name, exe],
-                          check=True, capture_output=True).stdout
-
-
-def strings(blob):
-    """The String entries (key, value) of a VS_VERSIONINFO block."""
+def resources(pe, kind):
+    """The resources of one type, by name or id: {name: bytes} of their first language."""
     found = {}
+    for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if entry.id != kind:
+            continue
+        for named in entry.directory.entries:
+            name = str(named.name) if named.name is not None else str(named.id)
+            data = named.directory.entries[0].data.struct
+            found[name] = pe.get_data(data.OffsetToData, data.Size)
+    return found
 
-    def walk(pos, end):
-        while pos + 6 <= end:
-            length, value_length, is_text = struct.unpack_from("<HHH", blob, pos)
-            if length == 0:
-                break
-            key_end = pos + 6
-            while blob[key_end:key_end + 2] != b"\0\0":
-                key_end += 2
-            key = blob[pos + 6:key_end].decode("utf-16-le")
-            body = (key_end + 2 + 3) & ~3
-            size = 2 * value_length if is_text else value_length
-            if is_text and value_length:
-                found[key] = blob[body:body + size].decode("utf-16-le").rstrip("\0")
-            elif key == "Translation":
-                found[key] = blob[body:body + size]
-            walk((body + size + 3) & ~3, pos + length)
-            pos = (pos + length + 3) & ~3
 
-    walk(0, len(blob))
+def version_strings(pe):
+    """The String entries (key, value) and the Translation of the version record."""
+    found = {}
+    for info in pe.FileInfo[0]:
+        if info.Key == b"StringFileInfo":
+            for table in info.StringTable:
+                for key, value in table.entries.items():
+                    found[key.decode()] = value.decode()
+        elif info.Key == b"VarFileInfo":
+            for var in info.Var:
+                found["Translation"] = var.entry.get(b"Translation")
     return found
 
 
 def main():
     exe, ico, version = sys.argv[1:4]
     major, minor, patch = (int(part) for part in version.split("."))
+    pe = pefile.PE(exe)
 
-    info = resource(exe, 16, "1")
-    fixed = info.find(struct.pack("<I", 0xFEEF04BD))
-    check(fixed > 0, "the version record has its fixed part")
-    file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<IIII", info, fixed + 8)
+    check(hasattr(pe, "VS_FIXEDFILEINFO") and bool(pe.VS_FIXEDFILEINFO),
+          "the version record has its fixed part")
+    fixed = pe.VS_FIXEDFILEINFO[0]
     expected = ((major << 16) | minor, patch << 16)
-    check((file_ms, file_ls) == expected and (product_ms, product_ls) == expected,
+    check((fixed.FileVersionMS, fixed.FileVersionLS) == expected and
+          (fixed.ProductVersionMS, fixed.ProductVersionLS) == expected,
           "file and product version %d.%d.%d.0" % (major, minor, patch))
-    found = strings(info)
+    found = version_strings(pe)
     shown = "%d.%02d" % (major, minor)
     check(found.get("FileVersion") == shown and found.get("ProductVersion") == shown,
           "version strings %s (%s, %s)" % (shown, found.get("FileVersion"),
@@ -75,8 +73,8 @@ def main():
     check("The Corvantis developers" in found.get("LegalCopyright", ""),
           "copyright holder as in the licence")
     check(bool(found.get("FileDescription")), "a file description")
-    check(found.get("Translation") == struct.pack("<HH", 0x0804, 0x04B0),
-          "language 0x0804 with code page 0x04B0")
+    check(found.get("Translation") == "0x0804 0x04b0",
+          "language 0x0804 with code page 0x04B0 (%s)" % found.get("Translation"))
 
     # The icon group lists the images of the ICO in order; each image is stored as is.
     with open(ico, "rb") as f:
@@ -86,10 +84,12 @@ def main():
     for i in range(count):
         size, offset = struct.unpack_from("<II", data, 6 + 16 * i + 8)
         images.append(data[offset:offset + size])
-    group = resource(exe, 14, "IDI_ICON1")
+    group = resources(pe, pefile.RESOURCE_TYPE["RT_GROUP_ICON"]).get("IDI_ICON1", b"")
+    check(len(group) >= 6, "an icon group IDI_ICON1")
     ids = [struct.unpack_from("<H", group, 6 + 14 * i + 12)[0]
-           for i in range(struct.unpack_from("<H", group, 4)[0])]
-    embedded = [resource(exe, 3, str(i)) for i in ids]
+           for i in range(struct.unpack_from("<H", group, 4)[0] if len(group) >= 6 else 0)]
+    icons = resources(pe, pefile.RESOURCE_TYPE["RT_ICON"])
+    embedded = [icons.get(str(i)) for i in ids]
     check(embedded == images, "the program icon is the generated ICO (%d images)" % count)
 
     print("%d check(s) failed" % len(failures) if failures else "all checks passed")

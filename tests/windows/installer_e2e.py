@@ -22,12 +22,16 @@ screen must show. CORVANTIS_E2E_QPA, when set, becomes the program's QT_QPA_PLAT
 choose a font engine for a test run).
 """
 
+import io
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+import PIL.Image
+import PIL.ImageChops
 
 CLIENT = (987, 599)
 CARD = (128, 102)
@@ -140,7 +144,9 @@ class Session:
                 int(info["Width"]), int(info["Height"]))
 
     def screenshot(self):
-        return Image.from_command(self, "/usr/bin/import", "-window", "root")
+        png = subprocess.run(["/usr/bin/import", "-window", "root", "png:-"], env=self.env,
+                             check=True, capture_output=True).stdout
+        return PIL.Image.open(io.BytesIO(png)).convert("RGB")
 
     def xdotool(self, *args):
         self.run("xdotool", *[str(a) for a in args])
@@ -149,71 +155,28 @@ class Session:
         self.xdotool("mousemove", point[0], point[1], "sleep", "0.2", "click", "1")
 
 
-class Image:
-    """An RGB picture decoded through ImageMagick's binary PPM output."""
-
-    def __init__(self, width, height, rgb, alpha=None):
-        self.width, self.height, self.rgb, self.alpha = width, height, rgb, alpha
-
-    @staticmethod
-    def from_command(session, *command):
-        data = subprocess.run(list(command) + ["-depth", "8", "ppm:-"], env=session.env, check=True,
-                              capture_output=True).stdout
-        return Image.parse_ppm(data)
-
-    @staticmethod
-    def parse_ppm(data):
-        fields, pos = [], 0
-        while len(fields) < 4:
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            if data[pos:pos + 1] == b"#":
-                pos = data.index(b"\n", pos)
-                continue
-            end = pos
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[pos:end])
-            pos = end
-        if fields[0] != b"P6" or fields[3] != b"255":
-            raise RuntimeError("unexpected PPM header")
-        width, height = int(fields[1]), int(fields[2])
-        pos += 1
-        return Image(width, height, data[pos:pos + 3 * width * height])
-
-    @staticmethod
-    def card(path):
-        """A card picture with its transparency (GIF palette entry) as a mask."""
-        size = "%dx%d" % CARD
-        rgba = subprocess.run(["/usr/bin/convert", path, "-depth", "8", "rgba:-"],
-                              check=True, capture_output=True).stdout
-        if len(rgba) != CARD[0] * CARD[1] * 4:
-            raise RuntimeError("%s is not %s" % (path, size))
-        rgb = bytearray()
-        alpha = bytearray()
-        for i in range(0, len(rgba), 4):
-            rgb += rgba[i:i + 3]
-            alpha.append(rgba[i + 3])
-        return Image(CARD[0], CARD[1], bytes(rgb), bytes(alpha))
-
-    def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
-        return self.rgb[i:i + 3]
-
-    def gray(self, x, y):
-        r, g, b = self.pixel(x, y)
-        return (11 * r + 16 * g + 5 * b) // 32
+def load_card(path):
+    """A card picture, its transparent palette entry as alpha 0."""
+    card = PIL.Image.open(path).convert("RGBA")
+    if card.size != CARD:
+        raise RuntimeError("%s is not %dx%d" % ((path,) + CARD))
+    return card
 
 
 def card_mismatch(shot, at, card):
     """Opaque card pixels that differ from the screenshot at at; 0 when identical."""
-    differing = 0
-    for y in range(card.height):
-        for x in range(card.width):
-            if card.alpha[y * card.width + x] == 255 and \
-                    shot.pixel(at[0] + x, at[1] + y) != card.pixel(x, y):
-                differing += 1
-    return differing
+    region = shot.crop((at[0], at[1], at[0] + card.width, at[1] + card.height))
+    # Per pixel: any channel different, where the card is opaque.
+    channels = PIL.ImageChops.difference(region, card.convert("RGB")).split()
+    changed = PIL.ImageChops.lighter(PIL.ImageChops.lighter(channels[0], channels[1]),
+                                     channels[2]).point(lambda v: 255 if v else 0)
+    opaque = card.getchannel("A").point(lambda a: 255 if a == 255 else 0)
+    return PIL.ImageChops.multiply(changed, opaque).histogram()[255]
+
+
+def gray(shot, x, y):
+    r, g, b = shot.getpixel((x, y))
+    return (11 * r + 16 * g + 5 * b) // 32
 
 
 def glyphs_in_cell(shot, origin, row):
@@ -221,7 +184,7 @@ def glyphs_in_cell(shot, origin, row):
     its own top-left corner, left to right."""
     left, top = origin[0] + 923, origin[1] + 126 + 37 * row
     dark = {(x, y) for y in range(top, top + 35) for x in range(left, left + 47)
-            if shot.gray(x, y) < 40}
+            if gray(shot, x, y) < 40}
     columns = sorted({x for x, _ in dark})
     runs, current = [], []
     for x in columns:
@@ -282,7 +245,7 @@ def main():
                      open(os.path.join(embedded, f), "rb").read()]
         check(len(made) >= 25 and not differing, "the Windows build embeds the %d pictures of "
               "the build machine's generator byte for byte (differing: %s)" % (len(made), differing))
-        cards = [Image.card(os.path.join(pictures, card_name % k)) for k in range(20)]
+        cards = [load_card(os.path.join(pictures, card_name % k)) for k in range(20)]
 
         def start_program(exe):
             """Starts exe; returns its main window's X id and the client area's origin."""
