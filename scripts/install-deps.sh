@@ -11,7 +11,7 @@ packages=(
   libgif-dev libjpeg62-turbo-dev icoutils fonts-dejavu-core
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   xvfb xdotool x11-apps x11-utils imagemagick openbox
-  desktop-file-utils appstream appstream-compose dpkg-dev file
+  desktop-file-utils appstream appstream-compose dpkg-dev file lintian
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi locales
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )

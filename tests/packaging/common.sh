@@ -16,7 +16,9 @@ installed_files() {
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
     $(for size in $icon_sizes; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done) \
-    share/doc/corvantis/copyright
+    share/doc/corvantis/copyright \
+    share/doc/corvantis/changelog.gz \
+    share/man/man1/corvantis.1.gz
 }
 
 # Checks that the tree under prefix $1 holds exactly the installed files of id $2.
