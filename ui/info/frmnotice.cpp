@@ -7,12 +7,20 @@ namespace corvantis {
 namespace {
 
 // 500 x 426 pixels; the 500 x 425 picture leaves a strip of button face below.
-const PicturePage::Layout kLayout = {
-    "FrmNotice", "说明", 7500, 6390, pictures::kNoticePage,
+const runtime::FormLayout kLayout = {
+    "FrmNotice",
+    "说明",
+    7500,
+    6390,
+    runtime::BorderStyle::FixedSingle,
+    true,
+    runtime::StartUpPosition::CenterOwner,
+    runtime::kSysButtonFace,
+    QString::fromLatin1(pictures::kNoticePage),
 };
 
 } // namespace
 
-FrmNotice::FrmNotice() : PicturePage(kLayout) {}
+FrmNotice::FrmNotice() : runtime::Form(kLayout) {}
 
 } // namespace corvantis
