@@ -89,16 +89,11 @@ void Form1::Image1_DragDrop(Int16 index, ImageBox *, QPoint)
         announceExchange(t, s);
 }
 
-QString Form1::cardLabel(Int16 slot) const
-{
-    return QString::fromUtf8(ItemStatement(state_.Board.SlotItem[slot])) + QStringLiteral("（") +
-           QString::fromUtf8(ColumnHeading(ColumnOfSlot(slot))) + QStringLiteral("）");
-}
-
 void Form1::announceExchange(Int16 moved, Int16 other)
 {
-    runtime::Announce(this, QStringLiteral("已交换：") + cardLabel(moved) + QStringLiteral("与") +
-                                cardLabel(other));
+    using runtime::AccessibleDrag;
+    runtime::Announce(this, QStringLiteral("已交换：") + AccessibleDrag::Label(Image1(moved)) +
+                                QStringLiteral("与") + AccessibleDrag::Label(Image1(other)));
 }
 
 void Form1::Image1_DragEnded(Int16, bool)

@@ -54,10 +54,9 @@ private:
 
     // The card in slot tells assistive tools the item's statement and the slot's column.
     void describeCard(Int16 slot, Int16 item);
-    // "<statement>（<column>）" of the card in slot.
-    QString cardLabel(Int16 slot) const;
     // Tells assistive tools that the card now in slot moved was exchanged with the one now
-    // in slot other: "已交换：<moved>（<column>）与<other>（<column>）".
+    // in slot other, each named by its statement and column (describeCard):
+    // "已交换：<moved>（<column>）与<other>（<column>）".
     void announceExchange(Int16 moved, Int16 other);
 
     Form1State state_;

@@ -31,14 +31,6 @@ void AnnounceSelection(ImageBox *image)
     QAccessible::updateAccessibility(&description);
 }
 
-QString ChosenMessage(const ImageBox *image)
-{
-    QString message = QStringLiteral("已选择：") + image->accessibleName();
-    if (!image->accessibleDescription().isEmpty())
-        message += QStringLiteral("（") + image->accessibleDescription() + QStringLiteral("）");
-    return message;
-}
-
 // Ends the choice; says so when announce is true and the window is shown.
 void Release(bool announce)
 {
@@ -74,7 +66,7 @@ void AccessibleDrag::Press(ImageBox *image)
         Release(false);
         chosen = target;
         AnnounceSelection(target);
-        Announce(target->window(), ChosenMessage(target));
+        Announce(target->window(), QStringLiteral("已选择：") + Label(target));
         return;
     }
     if (source == target) {
@@ -94,6 +86,14 @@ ImageBox *AccessibleDrag::Chosen()
 void AccessibleDrag::Clear()
 {
     Release(true);
+}
+
+QString AccessibleDrag::Label(const ImageBox *image)
+{
+    const QString description = image->accessibleDescription();
+    if (description.isEmpty())
+        return image->accessibleName();
+    return image->accessibleName() + QStringLiteral("（") + description + QStringLiteral("）");
 }
 
 void AccessibleDrag::Forget(ImageBox *image)

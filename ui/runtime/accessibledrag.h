@@ -10,6 +10,8 @@
 // announced to assistive tools (announcement.h) with the image's accessible name and
 // description: "已选择：<name>（<description>）" and "已取消选择".
 
+#include <QString>
+
 namespace corvantis::runtime {
 
 class ImageBox;
@@ -35,6 +37,10 @@ public:
 
     // The chosen image is being destroyed: forgets it without raising anything.
     static void Forget(ImageBox *image);
+
+    // How announcements name image: "<accessible name>（<accessible description>）", or the
+    // name alone when there is no description.
+    static QString Label(const ImageBox *image);
 };
 
 } // namespace corvantis::runtime

@@ -11,6 +11,9 @@ namespace corvantis::runtime {
 namespace {
 
 constexpr int kMaxCodes = 4096; // LZW codes are at most 12 bits wide
+// The most pixels this decoder takes (16 times a twice-size card); a larger picture goes
+// to QImageReader, which holds every decode to its own allocation limit.
+constexpr qint64 kMaxPixels = 16 * 256 * 204;
 
 // Reads a GIF file front to back; every read fails softly past the end.
 class GifBytes
@@ -187,7 +190,7 @@ QImage DecodeCardGif(const QByteArray &data)
     const int imageHeight = descriptor[6] | descriptor[7] << 8;
     const uchar flags = descriptor[8];
     if (left != 0 || top != 0 || imageWidth != width || imageHeight != height || width == 0 ||
-        height == 0 || (flags & 0x40)) // interlaced
+        height == 0 || qint64(width) * height > kMaxPixels || (flags & 0x40)) // interlaced
         return {};
     if (flags & 0x80)
         colours = readColourTable(in, flags, &table);
