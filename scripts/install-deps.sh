@@ -12,7 +12,7 @@ packages=(
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   desktop-file-utils appstream appstream-compose dpkg-dev file lintian
-  at-spi2-core dbus-daemon dbus-bin python3-pyatspi locales
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-pil locales
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 # The window tests run again under these, and the Windows tests under the Chinese one (its

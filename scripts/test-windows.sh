@@ -15,20 +15,10 @@ qt=${qt_dir%/lib/cmake/Qt6}
 echo "Windows build ready after $((SECONDS - started)) s"
 
 work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
-source "$root/tests/support/xvfb.sh"
-start_xvfb "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-
-# One fresh prefix for all the test executables; they find Qt's and the compiler's DLLs
-# through WINEPATH, as the installed program finds its own beside it.
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The test executables find Qt's and the compiler's DLLs through WINEPATH, as the installed
+# program finds its own beside it.
 runtime_dirs=""
 for dll in libstdc++-6.dll libwinpthread-1.dll; do
   runtime_dirs+=";Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")"
@@ -45,11 +35,10 @@ for font in /usr/share/fonts/truetype/arphic/uming.ttc /usr/share/fonts/truetype
 done
 export QT_QPA_FONTDIR="Z:$work/fonts"
 
-boot=$SECONDS
-wineboot -i >/dev/null 2>&1
-echo "Wine prefix booted in $((SECONDS - boot)) s"
-
+# CTest on a desk of its own (an Xvfb screen) with one fresh Wine prefix for all the test
+# executables; the checks from outside make their own desks and prefixes.
 status=0
-ctest --test-dir "$build" --output-on-failure || status=$?
+/usr/bin/python3 -B "$root/tests/system/harness.py" --wine-prefix prefix -- \
+  ctest --test-dir "$build" --output-on-failure || status=$?
 echo "Windows pass took $((SECONDS - started)) s in all"
 exit "$status"

@@ -77,7 +77,9 @@ for pkg in $(printf '%s\n' "${needed[@]}" | sort -u); do
   grep -qx -F "$pkg" <<<"$depended" || fail "Depends lacks $pkg"
 done
 
-root=$scratch/root
+# Unpacked where the first-paint check (system_first_paint) starts the program from.
+root=$build/tests/packaging/deb-root
+rm -rf "$root"
 dpkg -x "$deb" "$root"
 check_tree "$root/usr" "$id"
 [ "$status" -eq 0 ] || exit 1

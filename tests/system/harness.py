@@ -1,0 +1,490 @@
+#!/usr/bin/python3
+"""The harness of the checks that drive the built program from outside.
+
+A check runs inside one Desk: an X server of its own (Xvfb, one 1280x1024 screen), and on
+request openbox, a session bus of its own (dbus-run-session) with the AT-SPI accessibility
+bus, a home folder of its own, and fresh Wine prefixes. The harness makes itself the child subreaper, so that every process the check
+starts, and every daemon those leave behind (the speech server, Wine's wineserver, the
+accessibility registry), stays its descendant; closing the desk ends all of them, first
+with SIGTERM, then with SIGKILL. A CTest timeout (SIGTERM) closes the desk too.
+
+The desk also finds windows by their title (_NET_WM_NAME, in UTF-8 whatever the locale),
+reads their client area and the frame the window manager put around them, sends real input
+through XTEST (xdotool), and takes screenshots as Pillow images. Every wait polls, bounded.
+
+Run as a program, it runs a command on a desk of its own and exits with its status:
+    harness.py [--wine-prefix <name>] -- <command> [<argument>...]
+"""
+import contextlib
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from collections import namedtuple
+
+import PIL.Image
+import PIL.ImageChops
+import PIL.ImageGrab
+
+import layout
+
+# How long one step may take: long enough for a loaded machine, short enough that a broken
+# step fails well inside CTest's timeout.
+STEP = 15
+SCREEN = (1280, 1024)
+# CTest's SKIP_RETURN_CODE for the checks.
+SKIPPED = 77
+A11Y_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# The variables of the caller that would change how the program shows itself.
+FOREIGN = ("QT_QPA_PLATFORM", "QT_QPA_FONTDIR", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY",
+           "AT_SPI_BUS_ADDRESS")
+
+Rect = namedtuple("Rect", "x y width height")
+
+
+class Failure(Exception):
+    """A check that does not hold, or a step that could not go on."""
+
+
+def wait_for(what, probe, seconds=STEP, interval=0.1, ignore=()):
+    """Returns probe()'s first true result, asking every interval seconds; an exception of a
+    type in ignore counts as not yet. Raises Failure after seconds."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = probe()
+        except ignore:
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+def require(*tools, modules=(), purpose="this check"):
+    """Exits with SKIPPED when a tool (a command on PATH or an absolute path) or a Python
+    module is missing; where the environment variable CI is set, a missing tool fails,
+    since a skip shows green."""
+    missing = [t for t in tools if not shutil.which(t)]
+    for module in modules:
+        try:
+            __import__(module)
+        except ImportError:
+            missing.append("python3-" + module)
+    if missing:
+        print("not installed: %s; %s needs them" % (", ".join(missing), purpose),
+              file=sys.stderr)
+        sys.exit(1 if os.environ.get("CI") else SKIPPED)
+
+
+def centred(rect, over):
+    """Whether rect's centre lies within a pixel of over's."""
+    return (abs(2 * rect.x + rect.width - 2 * over.x - over.width) <= 2 and
+            abs(2 * rect.y + rect.height - 2 * over.y - over.height) <= 2)
+
+
+def _descendants():
+    """The process ids below this process, deepest last."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        fields = stat[stat.rfind(")") + 2:].split()
+        if fields[0] != "Z":  # a zombie is gone already; it waits to be reaped
+            children.setdefault(int(fields[1]), []).append(int(entry))
+    found, queue = [], [os.getpid()]
+    while queue:
+        for child in children.get(queue.pop(0), []):
+            found.append(child)
+            queue.append(child)
+    return found
+
+
+def _reap():
+    while True:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
+
+
+def end_descendants(grace=5):
+    """Ends every process below this one: SIGTERM, then SIGKILL after grace seconds."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        for pid in _descendants():
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, sig)
+        deadline = time.monotonic() + grace
+        while time.monotonic() < deadline:
+            _reap()
+            if not _descendants():
+                return
+            time.sleep(0.1)
+
+
+class Desk:
+    """An X server of the check's own and what runs on it; a context manager.
+
+    window_manager: openbox manages the screen. accessibility: a session bus of the desk's
+    own and the AT-SPI bus on it run. own_home: HOME and the XDG configuration and cache
+    folders lie on the desk, empty, for programs that keep settings there. Child processes
+    get os.environ, which the desk sets: DISPLAY, DBUS_SESSION_BUS_ADDRESS, and none of
+    FOREIGN."""
+
+    def __init__(self, window_manager=False, accessibility=False, own_home=False):
+        self.window_manager = window_manager
+        self.accessibility = accessibility
+        self.own_home = own_home
+        self.scratch = None
+        self.prefix = None
+
+    def __enter__(self):
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+        self.scratch = tempfile.mkdtemp(prefix="corvantis-desk-")
+        try:
+            for name in FOREIGN:
+                os.environ.pop(name, None)
+            if self.own_home:
+                home = os.path.join(self.scratch, "home")
+                os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                                  XDG_CACHE_HOME=os.path.join(home, ".cache"))
+                os.makedirs(os.environ["XDG_CONFIG_HOME"])
+            self._start_xvfb()
+            if self.window_manager:
+                self.start(["openbox", "--sm-disable"], "openbox")
+                wait_for("openbox to manage the screen", lambda: "window id" in self.x(
+                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+            if self.accessibility:
+                os.environ["XDG_RUNTIME_DIR"] = self.scratch
+                self._start_session_bus()
+                self.start([A11Y_LAUNCHER, "--launch-immediately"], "a11y-launcher")
+                wait_for("the accessibility bus", self._a11y_bus_up)
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if kind is not None and not (kind is SystemExit and error.code in (0, None)):
+            self.show_logs()
+        end_descendants()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+        return False
+
+    def _reported(self, args, name, what):
+        """Starts args with a pipe's write end in place of {fd}, and returns the line the
+        process writes there: what it reports once it is ready."""
+        read, write = os.pipe()
+        self.start([a.format(fd=write) for a in args], name, pass_fds=(write,))
+        os.close(write)
+        line = b""
+        deadline = time.monotonic() + 30
+        while not line.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read], [], [], 0.5)
+            if ready:
+                chunk = os.read(read, 256)
+                if not chunk:
+                    break
+                line += chunk
+        os.close(read)
+        if not line.strip():
+            raise Failure(what + " did not start")
+        return line.decode().strip()
+
+    def _start_xvfb(self):
+        # -displayfd reports the display's number only once the server takes clients.
+        # -noreset: an X server resets when its last client leaves, refusing connections
+        # meanwhile and dropping the root window's properties (the accessibility bus's
+        # address among them); the checks' X tools come and go all the time.
+        number = self._reported(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
+                                 "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
+                                "xvfb", "Xvfb")
+        os.environ["DISPLAY"] = ":" + number
+
+    def _start_session_bus(self):
+        # dbus-run-session runs the bus while its command runs: here one that reports the
+        # bus's address and waits to be ended with the desk.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = self._reported(
+            ["dbus-run-session", "--", "sh", "-c",
+             'echo "$DBUS_SESSION_BUS_ADDRESS" >&{fd}; exec sleep infinity'],
+            "session-bus", "the session bus")
+
+    def _a11y_bus_up(self):
+        # Asked of the session bus itself, so that bus activation starts no second launcher.
+        return "boolean true" in subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+             "string:org.a11y.Bus"], capture_output=True, text=True).stdout
+
+    def log(self, name):
+        return os.path.join(self.scratch, name + ".log")
+
+    def show_logs(self, lines=40):
+        """Prints the end of every log the desk's processes wrote."""
+        for entry in sorted(os.listdir(self.scratch or ".")):
+            path = os.path.join(self.scratch, entry)
+            if entry.endswith(".log") and os.path.getsize(path):
+                with open(path, errors="replace") as f:
+                    tail = f.readlines()[-lines:]
+                print("--- %s\n%s" % (entry, "".join(tail)), file=sys.stderr)
+
+    def start(self, args, name, **options):
+        """Starts a process on the desk, its output going to the log <name>.log."""
+        with open(self.log(name), "ab") as out:
+            return subprocess.Popen(args, stdout=out, stderr=subprocess.STDOUT,
+                                    stdin=subprocess.DEVNULL, **options)
+
+    # --- Wine -----------------------------------------------------------------------------
+
+    def wine_prefix(self, name, search_path=None):
+        """Boots a fresh, empty Wine prefix, without Mono or Gecko, and makes it the one
+        Wine uses; the last one's Wine processes end first. search_path becomes WINEPATH:
+        by default none, so that a program finds its DLLs beside itself only."""
+        if self.prefix:
+            subprocess.run(["wineserver", "-k"], capture_output=True)
+            subprocess.run(["wineserver", "-w"], capture_output=True)
+        self.prefix = os.path.join(self.scratch, name)
+        os.environ.update(WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                          WINEDLLOVERRIDES="mscoree,mshtml=")
+        if search_path:
+            os.environ["WINEPATH"] = search_path
+        else:
+            os.environ.pop("WINEPATH", None)
+        booted = subprocess.run(["wineboot", "-i"], capture_output=True, timeout=300)
+        if booted.returncode != 0:
+            raise Failure("the Wine prefix %s did not boot" % name)
+        return self.prefix
+
+    # --- the X tools ----------------------------------------------------------------------
+
+    def x(self, *args, check=True, timeout=STEP):
+        """Runs an X tool and returns its output. The tools read titles in UTF-8 whatever
+        the caller's locale."""
+        done = subprocess.run([str(a) for a in args], env=dict(os.environ, LC_ALL="C.UTF-8"),
+                              capture_output=True, text=True, errors="replace",
+                              timeout=timeout)
+        if check and done.returncode != 0:
+            raise Failure("%s failed (%d): %s" % (" ".join(map(str, args)),
+                                                  done.returncode, done.stderr.strip()))
+        return done.stdout
+
+    def xdotool(self, *args):
+        self.x("xdotool", *args)
+
+    def windows(self, title):
+        """The visible windows titled title. The title is read from _NET_WM_NAME, which Qt
+        and Wine write in UTF-8; WM_NAME, which xdotool's --name matches, goes through the
+        program's locale and garbles Chinese in the C locale."""
+        found = []
+        for window in self.x("xdotool", "search", "--onlyvisible", "--class", ".",
+                             check=False).split():
+            name = self.x("xprop", "-id", window, "-notype", "_NET_WM_NAME", check=False)
+            if name.strip() == '_NET_WM_NAME = "%s"' % title:
+                found.append(window)
+        return found
+
+    def window(self, title, seconds=30):
+        """The first visible window titled title, waited for."""
+        return wait_for("a window titled " + title, lambda: self.windows(title), seconds)[0]
+
+    def prop(self, window, name):
+        """The value of a window property as xprop prints it after "= "; "" when unset."""
+        out = self.x("xprop", "-id", window, name, check=False)
+        return out.partition("= ")[2].strip() if "= " in out else ""
+
+    def client(self, window):
+        """The window's client area, on the screen."""
+        info = {}
+        for line in self.x("xwininfo", "-id", window).splitlines():
+            key, _, value = line.strip().partition(":")
+            info[key] = value.strip()
+        return Rect(int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
+                    int(info["Width"]), int(info["Height"]))
+
+    def viewable(self, window):
+        return "IsViewable" in self.x("xwininfo", "-id", window, check=False)
+
+    def extents(self, window):
+        """(left, right, top, bottom) of the frame the window manager put around the window;
+        None until it has announced them."""
+        value = self.prop(window, "_NET_FRAME_EXTENTS")
+        return tuple(int(v) for v in value.split(",")) if value else None
+
+    def frame(self, window):
+        """The window's frame on the screen: its client area grown by the extents."""
+        extents = self.extents(window)
+        if extents is None:
+            return None
+        left, right, top, bottom = extents
+        c = self.client(window)
+        return Rect(c.x - left, c.y - top, c.width + left + right, c.height + top + bottom)
+
+    # --- input and the screen -------------------------------------------------------------
+
+    def click(self, point):
+        self.xdotool("mousemove", point[0], point[1], "sleep", "0.2", "click", "1")
+
+    def drag(self, source, target, steps=10):
+        """A real drag in small steps, as a hand moves."""
+        args = ["mousemove", source[0], source[1], "sleep", "0.2", "mousedown", "1"]
+        for step in range(1, steps + 1):
+            args += ["sleep", "0.05", "mousemove",
+                     source[0] + (target[0] - source[0]) * step // steps,
+                     source[1] + (target[1] - source[1]) * step // steps]
+        self.xdotool(*(args + ["sleep", "0.2", "mouseup", "1"]))
+
+    def screenshot(self):
+        """The whole screen, as an RGB image."""
+        return PIL.ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB")
+
+
+# --- what the screen shows ------------------------------------------------------------------
+
+def load_card(path, size):
+    """A card picture, its transparent palette entry as alpha 0."""
+    card = PIL.Image.open(path).convert("RGBA")
+    if card.size != tuple(size):
+        raise Failure("%s is %dx%d, not %dx%d" % ((path,) + card.size + tuple(size)))
+    return card
+
+
+def mismatch(shot, at, picture):
+    """The opaque pixels of picture that differ from the screenshot at at; 0 when it shows
+    there exactly."""
+    region = shot.crop((at[0], at[1], at[0] + picture.width, at[1] + picture.height))
+    channels = PIL.ImageChops.difference(region, picture.convert("RGB")).split()
+    changed = PIL.ImageChops.lighter(PIL.ImageChops.lighter(channels[0], channels[1]),
+                                     channels[2]).point(lambda v: 255 if v else 0)
+    opaque = picture.getchannel("A").point(lambda a: 255 if a == 255 else 0)
+    return PIL.ImageChops.multiply(changed, opaque).histogram()[255]
+
+
+def dark_points(shot, rect, below=40):
+    """The points of rect whose grey is under below: the ink of text."""
+    grey = shot.crop((rect[0], rect[1], rect[0] + rect[2], rect[1] + rect[3])).convert("L")
+    width = grey.width
+    return {(i % width + rect[0], i // width + rect[1])
+            for i, v in enumerate(grey.getdata()) if v < below}
+
+
+def glyphs(points, count):
+    """The ink points split into count glyphs, left to right, each as the set of its points'
+    offsets from its own top-left corner; fewer when there is less ink."""
+    columns = sorted({x for x, _ in points})
+    runs, current = [], []
+    for x in columns:
+        if current and x != current[-1] + 1:
+            runs.append(current)
+            current = []
+        current.append(x)
+    if current:
+        runs.append(current)
+    # A thin serif or a light stroke can leave a gap inside one glyph: join the closest
+    # neighbours until count remain.
+    while len(runs) > count:
+        gaps = [runs[i + 1][0] - runs[i][-1] for i in range(len(runs) - 1)]
+        i = gaps.index(min(gaps))
+        runs[i:i + 2] = [runs[i] + list(range(runs[i][-1] + 1, runs[i + 1][0])) + runs[i + 1]]
+    found = []
+    for run in runs:
+        ink = [(x, y) for x, y in points if run[0] <= x <= run[-1]]
+        top = min(y for _, y in ink)
+        found.append(frozenset((x - run[0], y - top) for x, y in ink))
+    return found
+
+
+def load_cards(folder, pattern):
+    """The twenty cards, item k's from folder/(pattern % k)."""
+    return [load_card(os.path.join(folder, pattern % k), layout.CARD)
+            for k in range(layout.SLOTS)]
+
+
+def board_mismatch(shot, origin, board, cards):
+    """For each slot, the pixels of the card of item board[slot] that the screenshot does not
+    show there, with the main window's client area at origin."""
+    return [mismatch(shot, (origin[0] + layout.card_origin(slot)[0],
+                            origin[1] + layout.card_origin(slot)[1]), cards[item])
+            for slot, item in enumerate(board)]
+
+
+def score_ink(shot, origin, row):
+    """The ink in the score cell of row 1 .. 6."""
+    x, y, width, height = layout.score_cell(row)
+    return dark_points(shot, (origin[0] + x, origin[1] + y, width, height))
+
+
+def check_scores(shot, origin, check):
+    """The six cells show two digits each, drawn exactly alike where the known case's scores
+    are equal (24 24, 16 16) and differently where they differ; check(condition, message)
+    records each finding. The window tests read the numbers through Qt; this reads what
+    reaches the screen."""
+    cells = [glyphs(score_ink(shot, origin, row), 2) for row in range(1, 7)]
+    check(all(len(c) == 2 for c in cells),
+          "every score cell shows two digits (%s)" % [len(c) for c in cells])
+    scores = layout.SCORES
+    wrong = ["%d/%d" % (scores[i], scores[j]) for i in range(6) for j in range(i + 1, 6)
+             if (cells[i] == cells[j]) != (scores[i] == scores[j])]
+    check(not wrong, "equal scores look alike and different ones differ, as in %s "
+          "(mismatches: %s)" % (" ".join(map(str, scores)), ", ".join(wrong) or "none"))
+
+
+class Checks:
+    """Findings of a check that goes on after one fails: each printed as PASS or FAIL."""
+
+    def __init__(self):
+        self.failed = []
+
+    def __call__(self, condition, message):
+        print(("PASS " if condition else "FAIL ") + message, flush=True)
+        if not condition:
+            self.failed.append(message)
+        return condition
+
+    def status(self):
+        print("%d check(s) failed" % len(self.failed) if self.failed else "all checks passed")
+        return 1 if self.failed else 0
+
+
+def main(argv):
+    """harness.py [--wine-prefix <name>] -- <command>...: the command on a desk of its own,
+    with the caller's environment (WINEPATH and the QT_ variables included), DISPLAY and,
+    with --wine-prefix, WINEPREFIX set."""
+    prefix = None
+    if argv[:1] == ["--wine-prefix"]:
+        prefix, argv = argv[1], argv[2:]
+    if argv[:1] == ["--"]:
+        argv = argv[1:]
+    if not argv:
+        print(main.__doc__, file=sys.stderr)
+        return 2
+    require("Xvfb", purpose=argv[0])
+    caller = dict(os.environ)
+    with Desk() as desk:
+        if prefix:
+            started = time.monotonic()
+            desk.wine_prefix(prefix, search_path=caller.get("WINEPATH"))
+            print("Wine prefix booted in %.0f s" % (time.monotonic() - started), flush=True)
+        env = dict(caller, DISPLAY=os.environ["DISPLAY"])
+        if prefix:
+            env.update((k, os.environ[k]) for k in ("WINEPREFIX", "WINEDEBUG",
+                                                    "WINEDLLOVERRIDES"))
+        return subprocess.run(argv, env=env).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
