@@ -10,7 +10,6 @@ button's action. No pointer or key event is sent.
 usage: atspi_e2e.py <corvantis>
 """
 import os
-import sys
 
 import harness
 import layout
@@ -126,8 +125,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1]))
-    except Failure as failure:
-        print("FAIL: %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    harness.run_check(main, 1)

@@ -6,8 +6,6 @@ usage: first_paint.py <corvantis>
 Run on the program unpacked from the Debian package, it shows that the package holds, or
 depends on, everything the program loads to show itself.
 """
-import subprocess
-import sys
 
 import harness
 import layout
@@ -52,8 +50,4 @@ def main(program):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1]))
-    except (Failure, subprocess.SubprocessError) as failure:
-        print("FAIL %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    harness.run_check(main, 1)

@@ -20,8 +20,6 @@ The Windows program runs under Wine in a fresh prefix. CORVANTIS_FRAME_SHOTS, wh
 path prefix: a screenshot is kept as <prefix>-<window>.png once each window has opened.
 """
 import os
-import subprocess
-import sys
 import time
 import zipfile
 
@@ -211,8 +209,4 @@ def main(platform, program):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(*sys.argv[1:3]))
-    except (Failure, subprocess.SubprocessError) as failure:
-        print("FAIL %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    harness.run_check(main, 2)

@@ -27,11 +27,7 @@ import tempfile
 import time
 from collections import namedtuple
 
-import PIL.Image
-import PIL.ImageChops
 import PIL.ImageGrab
-
-import layout
 
 # How long one step may take: long enough for a loaded machine, short enough that a broken
 # step fails well inside CTest's timeout.
@@ -353,96 +349,6 @@ class Desk:
         return PIL.ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB")
 
 
-# --- what the screen shows ------------------------------------------------------------------
-
-def load_card(path, size):
-    """A card picture, its transparent palette entry as alpha 0."""
-    card = PIL.Image.open(path).convert("RGBA")
-    if card.size != tuple(size):
-        raise Failure("%s is %dx%d, not %dx%d" % ((path,) + card.size + tuple(size)))
-    return card
-
-
-def mismatch(shot, at, picture):
-    """The opaque pixels of picture that differ from the screenshot at at; 0 when it shows
-    there exactly."""
-    region = shot.crop((at[0], at[1], at[0] + picture.width, at[1] + picture.height))
-    channels = PIL.ImageChops.difference(region, picture.convert("RGB")).split()
-    changed = PIL.ImageChops.lighter(PIL.ImageChops.lighter(channels[0], channels[1]),
-                                     channels[2]).point(lambda v: 255 if v else 0)
-    opaque = picture.getchannel("A").point(lambda a: 255 if a == 255 else 0)
-    return PIL.ImageChops.multiply(changed, opaque).histogram()[255]
-
-
-def dark_points(shot, rect, below=40):
-    """The points of rect whose grey is under below: the ink of text."""
-    grey = shot.crop((rect[0], rect[1], rect[0] + rect[2], rect[1] + rect[3])).convert("L")
-    width = grey.width
-    return {(i % width + rect[0], i // width + rect[1])
-            for i, v in enumerate(grey.getdata()) if v < below}
-
-
-def glyphs(points, count):
-    """The ink points split into count glyphs, left to right, each as the set of its points'
-    offsets from its own top-left corner; fewer when there is less ink."""
-    columns = sorted({x for x, _ in points})
-    runs, current = [], []
-    for x in columns:
-        if current and x != current[-1] + 1:
-            runs.append(current)
-            current = []
-        current.append(x)
-    if current:
-        runs.append(current)
-    # A thin serif or a light stroke can leave a gap inside one glyph: join the closest
-    # neighbours until count remain.
-    while len(runs) > count:
-        gaps = [runs[i + 1][0] - runs[i][-1] for i in range(len(runs) - 1)]
-        i = gaps.index(min(gaps))
-        runs[i:i + 2] = [runs[i] + list(range(runs[i][-1] + 1, runs[i + 1][0])) + runs[i + 1]]
-    found = []
-    for run in runs:
-        ink = [(x, y) for x, y in points if run[0] <= x <= run[-1]]
-        top = min(y for _, y in ink)
-        found.append(frozenset((x - run[0], y - top) for x, y in ink))
-    return found
-
-
-def load_cards(folder, pattern):
-    """The twenty cards, item k's from folder/(pattern % k)."""
-    return [load_card(os.path.join(folder, pattern % k), layout.CARD)
-            for k in range(layout.SLOTS)]
-
-
-def board_mismatch(shot, origin, board, cards):
-    """For each slot, the pixels of the card of item board[slot] that the screenshot does not
-    show there, with the main window's client area at origin."""
-    return [mismatch(shot, (origin[0] + layout.card_origin(slot)[0],
-                            origin[1] + layout.card_origin(slot)[1]), cards[item])
-            for slot, item in enumerate(board)]
-
-
-def score_ink(shot, origin, row):
-    """The ink in the score cell of row 1 .. 6."""
-    x, y, width, height = layout.score_cell(row)
-    return dark_points(shot, (origin[0] + x, origin[1] + y, width, height))
-
-
-def check_scores(shot, origin, check):
-    """The six cells show two digits each, drawn exactly alike where the known case's scores
-    are equal (24 24, 16 16) and differently where they differ; check(condition, message)
-    records each finding. The window tests read the numbers through Qt; this reads what
-    reaches the screen."""
-    cells = [glyphs(score_ink(shot, origin, row), 2) for row in range(1, 7)]
-    check(all(len(c) == 2 for c in cells),
-          "every score cell shows two digits (%s)" % [len(c) for c in cells])
-    scores = layout.SCORES
-    wrong = ["%d/%d" % (scores[i], scores[j]) for i in range(6) for j in range(i + 1, 6)
-             if (cells[i] == cells[j]) != (scores[i] == scores[j])]
-    check(not wrong, "equal scores look alike and different ones differ, as in %s "
-          "(mismatches: %s)" % (" ".join(map(str, scores)), ", ".join(wrong) or "none"))
-
-
 class Checks:
     """Findings of a check that goes on after one fails: each printed as PASS or FAIL."""
 
@@ -458,6 +364,19 @@ class Checks:
     def status(self):
         print("%d check(s) failed" % len(self.failed) if self.failed else "all checks passed")
         return 1 if self.failed else 0
+
+
+def run_check(main, count):
+    """Runs main with the script's first count arguments as the script's body, exiting with
+    its status; a Failure, or a tool that could not run, prints FAIL and exits 1."""
+    if len(sys.argv) - 1 < count:
+        print(sys.modules["__main__"].__doc__, file=sys.stderr)
+        sys.exit(2)
+    try:
+        sys.exit(main(*sys.argv[1:1 + count]))
+    except (Failure, OSError, subprocess.SubprocessError) as failure:
+        print("FAIL %s" % failure, file=sys.stderr)
+        sys.exit(1)
 
 
 def main(argv):

@@ -21,12 +21,12 @@ choose a font engine for a test run).
 import filecmp
 import os
 import subprocess
-import sys
 import time
 import zipfile
 
 import harness
 import layout
+import screen
 from harness import Failure, wait_for
 
 ADVICE_START = layout.ADVICE[:layout.ADVICE.index("，")]
@@ -65,7 +65,7 @@ def main(installer, portable, art, embedded, version, card_name):
         check(len(made) >= 25 and not differing and not missing, "the Windows build embeds "
               "the %d pictures of the build machine's generator byte for byte (differing: "
               "%s)" % (len(made), differing + missing))
-        cards = harness.load_cards(pictures, card_name)
+        cards = screen.load_cards(pictures, card_name)
         opened = record_opener(desk)
         qpa = os.environ.get("CORVANTIS_E2E_QPA")
         if qpa:
@@ -84,16 +84,6 @@ def main(installer, portable, art, embedded, version, card_name):
                 layout.MAIN.client + size))
             return window, (client.x, client.y)
 
-        def showing(origin, board, seconds):
-            """The first screenshot within seconds whose slot 0 shows board[0]'s card."""
-            try:
-                return wait_for("the cards", lambda: (
-                    lambda shot: shot if harness.board_mismatch(
-                        shot, origin, board[:1], cards)[0] == 0 else None)(desk.screenshot()),
-                    seconds, interval=0.25)
-            except Failure:
-                return desk.screenshot()
-
         start = layout.start_board()
 
         # The portable zip, unpacked into an empty prefix: it must run with what it holds.
@@ -106,7 +96,8 @@ def main(installer, portable, art, embedded, version, card_name):
                 if f == "corvantis.exe"]
         check(len(exes) == 1, "the zip holds corvantis.exe")
         window, origin = start_program(exes[0])
-        found = harness.board_mismatch(showing(origin, start, 30), origin, start, cards)
+        found = screen.board_mismatch(screen.showing(desk, origin, start, cards, 30), origin,
+                                       start, cards)
         check(found == [0] * layout.SLOTS, "the program from the zip shows all 20 cards "
               "(differing pixels per slot: %s)" % found)
         program.kill()
@@ -136,31 +127,13 @@ def main(installer, portable, art, embedded, version, card_name):
 
         # The installed program, from its own folder, with nothing else on the DLL path.
         window, origin = start_program(os.path.join(app, "corvantis.exe"))
-        found = harness.board_mismatch(showing(origin, start, 30), origin, start, cards)
+        found = screen.board_mismatch(screen.showing(desk, origin, start, cards, 30), origin,
+                                       start, cards)
         check(found == [0] * layout.SLOTS, "all 20 cards show the build's pictures pixel for "
               "pixel (differing pixels per slot: %s)" % found)
 
-        # A real drag of slot 0 onto slot 14.
-        source, target = (layout.card_origin(slot) for slot in layout.DRAG)
-        desk.drag((origin[0] + source[0] + 64, origin[1] + source[1] + 51),
-                  (origin[0] + target[0] + 40, origin[1] + target[1] + 30))
-        swapped = layout.known_board()
-        found = harness.board_mismatch(showing(origin, swapped, 15), origin, swapped, cards)
-        check(found == [0] * layout.SLOTS, "the drag exchanged exactly slots %d and %d "
-              "(differing pixels per slot: %s)" % (layout.DRAG + (found,)))
-
-        # 计算职业倾向分值: the scores appear and the advice box of 他人认同 opens.
-        desk.click((origin[0] + layout.COUNT_BUTTON[0], origin[1] + layout.COUNT_BUTTON[1]))
-        wait_for("the advice box", lambda: len(desk.windows(layout.ADVICE_TITLE)) == 2)
-        # On a busy machine the main window may repaint its score cells after the box shows:
-        # judge the first screenshot in which all six cells hold ink.
-        try:
-            shot = wait_for("the scores", lambda: (lambda s: s if all(
-                harness.score_ink(s, origin, row) for row in range(1, 7)) else None)(
-                desk.screenshot()), 10, interval=0.25)
-        except Failure:
-            shot = desk.screenshot()
-        harness.check_scores(shot, origin, check)
+        # A real drag of slot 0 onto slot 14, and 计算职业倾向分值.
+        screen.play_known_case(desk, origin, cards, check)
         # A Windows message box copies its caption and text with Ctrl+C; Wine hands the
         # clipboard to X.
         box = [w for w in desk.windows(layout.ADVICE_TITLE) if w != window][0]
@@ -214,8 +187,4 @@ def main(installer, portable, art, embedded, version, card_name):
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main(*sys.argv[1:7]))
-    except (Failure, OSError, subprocess.SubprocessError) as failure:
-        print("FAIL %s" % failure, file=sys.stderr)
-        sys.exit(1)
+    harness.run_check(main, 6)
