@@ -28,7 +28,8 @@ import layout
 from harness import Failure, wait_for
 
 # What each platform tells the window manager of each window: its type, whether it names an
-# owner (WM_TRANSIENT_FOR), and whether it is left off the taskbar.
+# owner (WM_TRANSIENT_FOR; None: either), and whether it is left off the taskbar. The Windows
+# program's come through Wine, which makes a tool window a dialog off the taskbar.
 EXPECTED = {
     "linux": {
         "main": ("NORMAL", False, False),
@@ -37,10 +38,10 @@ EXPECTED = {
         "about": ("UTILITY", None, False),
     },
     "windows": {
-        "main": (None, None, False),
-        "meaning": (None, None, False),
-        "notice": (None, None, False),
-        "about": (None, None, True),
+        "main": ("NORMAL", False, False),
+        "meaning": ("NORMAL", False, False),
+        "notice": ("NORMAL", False, False),
+        "about": ("DIALOG", None, True),
     },
 }
 
@@ -145,15 +146,17 @@ def main(platform, program):
             check(name == '"%s"' % spec.title, "%s: the title reads %s" % (label, name))
 
             kind, owned, off_taskbar = expected[spec.short]
+            got = first_type(desk, window)
+            owner = desk.prop(window, "WM_TRANSIENT_FOR")
+            state = desk.prop(window, "_NET_WM_STATE")
+            print("%s: window type %s, WM_TRANSIENT_FOR %s, state %s" % (
+                label, got, owner or "unset", state or "none"))
             if kind is not None:
-                got = first_type(desk, window)
                 check(got == kind, "%s: the window type is %s (%s)" % (label, kind, got))
             if owned is not None:
-                owner = desk.prop(window, "WM_TRANSIENT_FOR")
                 check(bool(owner) == owned, "%s: %s (WM_TRANSIENT_FOR %s)" % (
                     label, "owned by another window" if owned else "owned by no window",
                     owner or "unset"))
-            state = desk.prop(window, "_NET_WM_STATE")
             check(("_NET_WM_STATE_SKIP_TASKBAR" in state) == off_taskbar, "%s: %s the "
                   "taskbar (%s)" % (label, "left off" if off_taskbar else "on", state))
             check(harness.centred(frame, over), "%s: the frame %s stands centred over the "

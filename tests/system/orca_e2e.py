@@ -35,10 +35,19 @@ class Orca:
     """What Orca speaks, read from its debug log as it grows."""
 
     def __init__(self, log):
+        import a11y
         self.log = log
+        self.pump = a11y.pump
         self.read = 0
         self.unheard = []  # spoken lines not yet looked at
         self.recent = []   # the lines looked at by the last wait, for a failure's message
+
+    def _pause(self, seconds):
+        """Waits, answering the accessibility bus first: this process is a client of it, and
+        while its messages lay unread Orca's synthesized click stalled for seconds and the
+        keys after it reached the program as well."""
+        self.pump()
+        time.sleep(seconds)
 
     def _catch_up(self):
         with open(self.log, "rb") as f:
@@ -57,7 +66,7 @@ class Orca:
         while not self.unheard:
             if time.monotonic() > deadline:
                 raise Failure("Orca did not speak %s; it last spoke %s" % (what, self.recent))
-            time.sleep(0.05)
+            self._pause(0.05)
             self._catch_up()
         line = self.unheard.pop(0)
         self.recent = (self.recent + [line])[-8:]
@@ -80,7 +89,7 @@ class Orca:
             if now == size:
                 return
             size = now
-            time.sleep(quiet)
+            self._pause(quiet)
         raise Failure("Orca never fell quiet")
 
     def send(self, keys):
@@ -121,9 +130,47 @@ def route_pointer(orca, what):
     as it checks, and then clicks again and invokes the item's press action too: one
     command then reaches the card two or three times. With the pointer already on the
     item, its click is one click."""
+    import a11y
     before = pointer()
     orca.send("Insert+KP_Divide")
-    harness.wait_for("the pointer on " + what, lambda: pointer() != before)
+    a11y.wait_for("the pointer on " + what, lambda: pointer() != before)
+
+
+def review_to(orca, item, what, tries=5):
+    """Moves flat review onto the card that shows item: from the top line down, line by line
+    (KP_Page_Up, Orca's next line), to the line that holds it, then along that line item by
+    item (KP_Right).
+
+    Qt's accessibility bridge waits 100 ms for Orca to take a key; later, on a loaded
+    machine, the key reaches the program too. Of the keys sent here only the arrow KP_Right
+    does anything there: it moves the focus among the buttons, and Orca's review with it.
+    When the review strays from the line, or the focus moves once it has arrived, it starts
+    again from the top."""
+    for _ in range(tries):
+        orca.key("Insert+KP_Home", "the top line", lambda s: True)
+        line = orca.recent[-1]
+        for _ in range(12):
+            if item in line.split(" "):
+                break
+            orca.send("KP_Page_Up")
+            line = orca.next_line("the next line")
+        words = line.split(" ")
+        if item not in words:
+            continue
+        word = words[0]
+        for _ in range(len(words)):
+            if word == item:
+                orca.settle()
+                orca._catch_up()
+                if not any(s.endswith(" push button.") for s in orca.unheard):
+                    return
+                break  # a late key moved the focus
+            if word not in words:
+                break  # strayed
+            orca.send("KP_Right")
+            word = orca.next_line("the next item on the line")
+    raise Failure("flat review did not reach %s in %d tries; Orca last spoke %s" % (
+        what, tries, orca.recent))
 
 
 def drive(orca):
@@ -142,7 +189,7 @@ def drive(orca):
     orca.key("KP_Begin", "the card of slot 0", lambda s: s == item_a)
     route_pointer(orca, "the card of slot 0")
     orca.key("KP_Divide", "the choice", lambda s: s == "notification " + layout.CHOSEN)
-    orca.key_until("KP_Right", "the card of slot 14", lambda s: s == item_b, 30)
+    review_to(orca, item_b, "the card of slot 14")
     route_pointer(orca, "the card of slot 14")
     orca.key("KP_Divide", "the exchange", lambda s: s == "notification " + layout.EXCHANGED)
 
