@@ -3,14 +3,15 @@
 
 A check runs inside one Desk: an X server of its own (Xvfb, one 1280x1024 screen), and on
 request openbox, a session bus of its own (dbus-run-session) with the AT-SPI accessibility
-bus, a home folder of its own, and fresh Wine prefixes. The harness makes itself the child subreaper, so that every process the check
-starts, and every daemon those leave behind (the speech server, Wine's wineserver, the
-accessibility registry), stays its descendant; closing the desk ends all of them, first
-with SIGTERM, then with SIGKILL. A CTest timeout (SIGTERM) closes the desk too.
+bus, a home folder of its own, and fresh Wine prefixes. The harness makes itself the child
+subreaper, so that every process the check starts, and every daemon those leave behind (the
+speech server, Wine's wineserver, the accessibility registry), stays its descendant; closing
+the desk ends all of them, first with SIGTERM, then with SIGKILL. A CTest timeout (SIGTERM)
+closes the desk too.
 
 The desk also finds windows by their title (_NET_WM_NAME, in UTF-8 whatever the locale),
 reads their client area and the frame the window manager put around them, sends real input
-through XTEST (xdotool), and takes screenshots as Pillow images. Every wait polls, bounded.
+through XTEST (xdotool), and takes screenshots as Pillow images. Its waits poll, bounded.
 
 Run as a program, it runs a command on a desk of its own and exits with its status:
     harness.py [--wine-prefix <name>] -- <command> [<argument>...]
