@@ -26,12 +26,8 @@
 # and never under kShortestTimeout, so a test that crashes or hangs costs minutes, not the
 # whole run. corvantis_check_test_timeouts(<folder>) fails when a test registered there or
 # below has no limit.
-#
-# CORVANTIS_WITH_XVFB is the command prefix that runs a test on an X server of its own
-# (tests/support/with-xvfb.sh), which it finds in DISPLAY.
 set(CORVANTIS_OFFSCREEN_PLATFORM
     "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen.json")
-set(CORVANTIS_WITH_XVFB bash ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh)
 
 function(corvantis_add_test_run name)
   cmake_parse_arguments(T "" "" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libgif-dev libjpeg62-turbo-dev icoutils fonts-dejavu-core
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
-  xvfb xdotool x11-apps x11-utils imagemagick openbox
+  xvfb xdotool x11-utils openbox
   desktop-file-utils appstream appstream-compose dpkg-dev file lintian
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-pil locales
   orca speech-dispatcher speech-dispatcher-espeak-ng
