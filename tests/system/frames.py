@@ -101,13 +101,13 @@ def main(platform, program):
 
         found = {}  # short name -> window id
         main_client = main_frame = None
-        for spec in layout.WINDOWS:
-            label = spec.title
-            if spec.button:
-                desk.click((main_client.x + spec.button[0], main_client.y + spec.button[1]))
-            window = desk.window(spec.title, 60)
-            found[spec.short] = window
-            over = (harness.Rect(0, 0, *harness.SCREEN) if spec.over == "screen"
+        for entry in layout.WINDOWS:
+            label = entry.title
+            if entry.button:
+                desk.click((main_client.x + entry.button[0], main_client.y + entry.button[1]))
+            window = desk.window(entry.title, 60)
+            found[entry.short] = window
+            over = (harness.Rect(0, 0, *harness.SCREEN) if entry.over == "screen"
                     else main_frame)
             # Mapped is not yet placed: wait until the frame is announced and centred, or a
             # step has passed, and judge the last reading.
@@ -122,14 +122,14 @@ def main(platform, program):
             print("%s: client %dx%d at (%d, %d), frame extents (l r t b) %s" % (
                 label, client.width, client.height, client.x, client.y, extents))
             if shots:
-                desk.screenshot().save("%s-%s.png" % (shots, spec.short))
+                desk.screenshot().save("%s-%s.png" % (shots, entry.short))
 
             size = (client.width, client.height)
-            check(size == spec.client, "%s: the client area is %dx%d (%dx%d)" % (
-                (label,) + spec.client + size))
+            check(size == entry.client, "%s: the client area is %dx%d (%dx%d)" % (
+                (label,) + entry.client + size))
             hints = size_hints(desk, window)
-            check(hints == spec.client * 2, "%s: the size hints (min w h, max w h) fix it "
-                  "at %dx%d (%s)" % ((label,) + spec.client + (hints,)))
+            check(hints == entry.client * 2, "%s: the size hints (min w h, max w h) fix it "
+                  "at %dx%d (%s)" % ((label,) + entry.client + (hints,)))
             check(extents[2] > 0, "%s: the window manager put a title bar on it" % label)
             actions = desk.prop(window, "_NET_WM_ALLOWED_ACTIONS")
             offered = [a for a in ("MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE")
@@ -143,9 +143,9 @@ def main(platform, program):
                   "%s: the program asks for no minimise or maximise (Motif functions %d, "
                   "decorations %d)" % (label, functions, decorations))
             name = desk.prop(window, "_NET_WM_NAME")
-            check(name == '"%s"' % spec.title, "%s: the title reads %s" % (label, name))
+            check(name == '"%s"' % entry.title, "%s: the title reads %s" % (label, name))
 
-            kind, owned, off_taskbar = expected[spec.short]
+            kind, owned, off_taskbar = expected[entry.short]
             got = first_type(desk, window)
             owner = desk.prop(window, "WM_TRANSIENT_FOR")
             state = desk.prop(window, "_NET_WM_STATE")
@@ -160,8 +160,8 @@ def main(platform, program):
             check(("_NET_WM_STATE_SKIP_TASKBAR" in state) == off_taskbar, "%s: %s the "
                   "taskbar (%s)" % (label, "left off" if off_taskbar else "on", state))
             check(harness.centred(frame, over), "%s: the frame %s stands centred over the "
-                  "%s %s" % (label, tuple(frame), spec.over, tuple(over)))
-            if spec.over == "screen":
+                  "%s %s" % (label, tuple(frame), entry.over, tuple(over)))
+            if entry.over == "screen":
                 main_client, main_frame = client, frame
 
             # A drag on the frame's bottom-right corner, as a hand would try to resize.

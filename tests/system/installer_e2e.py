@@ -151,13 +151,13 @@ def main(installer, portable, art, embedded, version, card_name):
 
         # The About window's web link goes through shell32's ShellExecuteA.
         desk.click((origin[0] + layout.ABOUT_BUTTON[0], origin[1] + layout.ABOUT_BUTTON[1]))
-        about_spec = layout.WINDOWS[3]
-        about = desk.window(about_spec.title, harness.STEP)
+        about_entry = layout.WINDOWS[3]
+        about = desk.window(about_entry.title, harness.STEP)
         # Without a window manager Wine draws this dialog's frame inside its X window: the
         # client area sits one border in from the sides and the bottom.
         outer = desk.client(about)
-        border = (outer.width - about_spec.client[0]) // 2
-        client = (outer.x + border, outer.y + outer.height - border - about_spec.client[1])
+        border = (outer.width - about_entry.client[0]) // 2
+        client = (outer.x + border, outer.y + outer.height - border - about_entry.client[1])
         time.sleep(1)  # mapped is not yet painted and taking input
         desk.click((client[0] + layout.WEB_LINK[0], client[1] + layout.WEB_LINK[1]))
         wait_for("the web link", lambda: os.path.exists(opened), 30)
