@@ -2,9 +2,9 @@
 // they are placed by, the end of the process with the last window, and runtime errors
 // raised inside handlers.
 #include "forminstance.h"
+#include "framemargins.h"
 #include "testform.h"
 #include "testmain.h"
-#include "windowframe.h"
 
 #include <QScreen>
 #include <QTimer>

@@ -1,5 +1,5 @@
 #pragma once
-// The frame a form asks of the window system; the one place where the platforms differ
+// The frame a form asks of the window system, which differs by platform
 // (windowframe_win.cpp on Windows, windowframe_generic.cpp elsewhere; CMake picks one).
 //
 // Every form gets a title bar with the system menu and the close box, no minimise or
@@ -9,6 +9,7 @@
 // keeps the process alive like every other form.
 
 #include "form.h"
+#include "framemargins.h"
 
 #include <QMargins>
 
@@ -23,16 +24,6 @@ void PrepareFrame(QWidget *form, bool showInTaskbar);
 // The frame around the client area of the top-level window form, as the window system draws
 // it; null while it is not known (X11 window managers tell it only once they map a window).
 QMargins FrameMargins(const QWidget *form);
-
-// The frame margins a window system reported, if they can be trusted: null when any side is
-// negative, which no drawn frame has (a window system that does not know the frame yet may
-// report that).
-inline QMargins KnownFrameMargins(QMargins reported)
-{
-    const bool known = reported.left() >= 0 && reported.top() >= 0 && reported.right() >= 0 &&
-                       reported.bottom() >= 0;
-    return known ? reported : QMargins();
-}
 
 // Moves form, whose native window exists, so that its frame's top-left corner is at point;
 // before the frame is known, so that its client area's top-left corner is there.

@@ -8,6 +8,7 @@
 // Forms are created, loaded and shown by a FormInstance (forminstance.h); the user's
 // close unloads (deletes) them. They are parentless top-level windows.
 
+#include "colors.h"
 #include "commandbutton.h"
 #include "imagebox.h"
 #include "label.h"
@@ -38,7 +39,7 @@ struct FormLayout
     BorderStyle border;
     bool showInTaskbar;
     StartUpPosition startUpPosition;
-    quint32 backColor; // colour code (twips.h)
+    quint32 backColor; // colour code (colors.h)
     QString picture;   // resource path of the background; empty for none
 };
 

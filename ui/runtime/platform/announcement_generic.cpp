@@ -1,12 +1,9 @@
 // Elsewhere than on Windows the Announcement's notification is the whole route: AT-SPI
 // screen readers speak a notification when it shows.
-#include "announcement.h"
+#include "platformannounce.h"
 
 namespace corvantis::runtime {
 
-bool PlatformAnnounce(QWidget *, const QString &)
-{
-    return false;
-}
+void PlatformAnnounce(QWidget *, const QString &) {}
 
 } // namespace corvantis::runtime

@@ -3,6 +3,7 @@
 // caption centred on it in the window's default font. Clicked by the left mouse button
 // and by Space while it has the focus; takes the focus by Tab and by click.
 
+#include "colors.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -15,7 +16,7 @@ struct ButtonLayout
     const char *name;    // objectName, e.g. "CmdCount"
     TwipsRect rect;      // twips
     const char *caption; // UTF-8
-    quint32 backColor;   // colour code of the face (twips.h)
+    quint32 backColor;   // colour code of the face (colors.h)
     int tabIndex;        // focus order among the window's buttons, lowest first
 };
 

@@ -1,5 +1,7 @@
 #include "announcement.h"
 
+#include "platformannounce.h"
+
 namespace corvantis::runtime {
 
 Announcement::Announcement(QWidget *window) : QWidget(window)

@@ -6,6 +6,7 @@
 // press action choose it for an exchange instead (accessibledrag.h); while chosen it
 // draws an outline inside its rectangle. Never takes the focus.
 
+#include "colors.h"
 #include "picture.h"
 #include "twips.h"
 

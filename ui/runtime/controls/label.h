@@ -2,6 +2,7 @@
 // The label control: a caption drawn in its font, text colour and alignment, with a
 // transparent or filled background and an optional tooltip. Never takes the focus.
 
+#include "colors.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ struct LabelLayout
     TwipsRect rect;      // twips
     const char *caption; // UTF-8, may be empty
     Qt::Alignment alignment;
-    quint32 foreColor; // colour code (twips.h)
+    quint32 foreColor; // colour code (colors.h)
     quint32 backColor; // colour code; drawn only when !transparent
     bool transparent;  // the window's picture shows around the text
     bool wordWrap;     // wraps inside the rectangle when true

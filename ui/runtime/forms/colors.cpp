@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "colors.h"
 
 namespace corvantis::runtime {
 

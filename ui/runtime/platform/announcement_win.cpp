@@ -2,7 +2,10 @@
 // later) on the host provider of the window, which Narrator and NVDA speak whatever has
 // the focus. UIAutomationCore.dll is looked up in the system folder only, and an older
 // Windows without the function (or Wine, which lacks it) simply has no such route.
-#include "announcement.h"
+#include "platformannounce.h"
+
+#include <QString>
+#include <QWidget>
 
 #include <windows.h>
 
@@ -50,24 +53,23 @@ const UiaCore &Core()
 
 } // namespace
 
-bool PlatformAnnounce(QWidget *window, const QString &text)
+void PlatformAnnounce(QWidget *window, const QString &text)
 {
     const UiaCore &core = Core();
     if (!core.raise || !core.hostProvider || !core.listening || !core.listening())
-        return false;
+        return;
     IRawElementProviderSimple *provider = nullptr;
     const auto hwnd = reinterpret_cast<HWND>(window->winId());
     if (FAILED(core.hostProvider(hwnd, &provider)) || !provider)
-        return false;
+        return;
     BSTR message =
         SysAllocStringLen(reinterpret_cast<const OLECHAR *>(text.utf16()), UINT(text.size()));
     BSTR activity = SysAllocString(L"corvantis.card");
-    const HRESULT result = core.raise(provider, NotificationKind_ActionCompleted,
-                                      NotificationProcessing_MostRecent, message, activity);
+    core.raise(provider, NotificationKind_ActionCompleted, NotificationProcessing_MostRecent,
+               message, activity);
     SysFreeString(activity);
     SysFreeString(message);
     provider->Release();
-    return SUCCEEDED(result);
 }
 
 } // namespace corvantis::runtime
