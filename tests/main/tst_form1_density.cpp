@@ -1,8 +1,11 @@
 // Form1 at a device scale factor (QT_SCALE_FACTOR, set per test run): the rendered
 // window must show the background, the cards, the buttons and the scores where they
 // line up at 96 dpi, only scaled. Compared pixel by pixel against the embedded pictures.
+// The focus ring stays crisp: white and black device pixels, nothing between.
 #include "form1fixture.h"
 
+#include "expected.h"
+#include "imagegroup.h"
 #include "pictures.h"
 #include "testmain.h"
 
@@ -44,6 +47,7 @@ private slots:
     void init() { QVERIFY(f.open()); }
     void cleanup() { f.close(); }
     void controlsLineUpWithThePicture();
+    void focusRingIsCrisp();
 
 private:
     // The device pixel that shows the middle of logical pixel p.
@@ -88,19 +92,20 @@ void tst_Form1Density::controlsLineUpWithThePicture()
     const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     scale = f.form->devicePixelRatioF();
     QCOMPARE(scale, expected);
-    QCOMPARE(f.form->size(), QSize(987, 599)); // device-independent pixels
+    QCOMPARE(f.form->size(), expected::kMainClient); // device-independent pixels
 
     runtime::MessageBox::SetAnswererForTests([](QMessageBox *box) { box->accept(); });
     f.click("CmdCount");
     f.drag("0>14");
     const QImage shot = f.form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(shot.size(), QSize(qRound(987 * scale), qRound(599 * scale)));
+    QCOMPARE(shot.size(), expected::kMainClient * scale);
 
-    // The background wherever no control covers it (JPEG: a little noise allowed).
+    // The background wherever no control covers it (JPEG: a little noise allowed). The
+    // cards' group draws nothing while it has no focus.
     QList<QRect> covered;
     for (QWidget *w : f.form->findChildren<QWidget *>()) {
-        if (w->isVisible())
-            covered << w->geometry().adjusted(-3, -3, 3, 3);
+        if (w->isVisible() && !qobject_cast<runtime::ImageGroup *>(w))
+            covered << QRect(w->mapTo(f.form, QPoint()), w->size()).adjusted(-3, -3, 3, 3);
     }
     const QImage background(QString::fromLatin1(pictures::kForm1Background));
     QVERIFY(!background.isNull());
@@ -115,7 +120,7 @@ void tst_Form1Density::controlsLineUpWithThePicture()
     for (Int16 s = 0; s < 20; ++s) {
         const QImage card(Form1Fixture::cardPath(f.form->state().Board.SlotItem[s]));
         const int points = compare(shot, card.convertToFormat(QImage::Format_ARGB32),
-                                   f.card(s)->pos(), 16, [](QPoint) { return false; });
+                                   f.cardRect(s).topLeft(), 16, [](QPoint) { return false; });
         QVERIFY2(points > 200, qPrintable(QStringLiteral("card in slot %1").arg(s)));
     }
 
@@ -135,6 +140,58 @@ void tst_Form1Density::controlsLineUpWithThePicture()
             for (int x = qCeil(cell.left() * scale); x < (cell.right() + 1) * scale; ++x)
                 dark += qGray(shot.pixel(x, y)) < 40;
         QVERIFY2(dark > 10 * scale * scale, qPrintable(QStringLiteral("row %1").arg(row + 1)));
+    }
+}
+
+void tst_Form1Density::focusRingIsCrisp()
+{
+    scale = f.form->devicePixelRatioF();
+    // Tab to the board, then to slot 6 (column 1, row 2).
+    QWindow *window = f.form->windowHandle();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Right,
+                        Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(window, key);
+    QCOMPARE(QApplication::focusWidget(), f.card(6));
+    const QImage shot = f.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect card = f.cardRect(6);
+    const int reach = expected::kFocusReach;
+    // Across the middle of each side, from the card outwards: the device pixels wholly
+    // inside the ring are white or black, the black ones one run at least as wide as the
+    // black band, and white on both sides of it.
+    const QPoint mid = card.center();
+    const int across[] = {qFloor((mid.x() + 0.5) * scale), qFloor((mid.y() + 0.5) * scale)};
+    struct Side
+    {
+        int axis;     // 0: the ring runs along x here, 1: along y
+        int outwards; // +1 or -1
+        int edge;     // the card's first logical coordinate past its edge, on that axis
+    };
+    const Side sides[] = {{1, -1, card.top()},
+                          {1, 1, card.bottom() + 1},
+                          {0, -1, card.left()},
+                          {0, 1, card.right() + 1}};
+    for (const Side &side : sides) {
+        // The ring spans [edge, edge + reach) outwards; in device pixels, those wholly inside.
+        const double lo = side.outwards > 0 ? side.edge : side.edge - reach;
+        const double hi = lo + reach;
+        QString seen;
+        const int first = qCeil(lo * scale);
+        const int last = qFloor(hi * scale) - 1;
+        for (int i = 0; i <= last - first; ++i) {
+            const int at = side.outwards > 0 ? first + i : last - i; // from the card outwards
+            const QPoint device = side.axis == 0 ? QPoint(at, across[1]) : QPoint(across[0], at);
+            const QRgb pixel = shot.pixel(device) | 0xFF000000;
+            seen += pixel == 0xFFFFFFFF   ? QLatin1Char('w')
+                    : pixel == 0xFF000000 ? QLatin1Char('b')
+                                          : QLatin1Char('?');
+        }
+        qInfo("scale %.2f, %s side: %s", scale, side.axis ? "horizontal" : "vertical",
+              qPrintable(seen));
+        QVERIFY2(!seen.contains(QLatin1Char('?')), qPrintable(seen));
+        const int black = int(seen.count(QLatin1Char('b')));
+        QVERIFY2(black >= qFloor(expected::kFocusBand * scale), qPrintable(seen));
+        QVERIFY2(QRegularExpression(QStringLiteral("^w+b+w+$")).match(seen).hasMatch(),
+                 qPrintable(seen));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A small window for the runtime tests: three draggable images, a manual image, a hidden
-// image, a label and a button; every event it receives is written to a log. A DragOver
+// A small window for the runtime tests: three draggable images in a group (the keyboard's
+// stop after the button), a manual image, a hidden image, a label and a button; every event
+// it receives is written to a log. A DragOver
 // handler can end the drag the way a program might: it hides the window once it has
 // logged hideAfter.
 
@@ -36,12 +37,15 @@ public:
     {
         using namespace corvantis::runtime;
         // Images 0, 1, 2 side by side at x 10, 150, 290 (128 x 102 each), y 10.
+        ImageGroupLayout row{QStringLiteral("Imgs"), 1, {}};
         for (int i = 0; i < 3; ++i)
-            images.append(addImage({QStringLiteral("Img_%1").arg(i),
-                                    {150 + 2100 * i, 150, 1920, 1530},
-                                    Card(i),
-                                    true,
-                                    DragMode::Automatic}));
+            row.images.append({QStringLiteral("Img_%1").arg(i),
+                               {150 + 2100 * i, 150, 1920, 1530},
+                               Card(i),
+                               true,
+                               DragMode::Automatic});
+        for (ImageBox *image : addImageGroup(row)->images())
+            images.append(image);
         manual = addImage(
             {QStringLiteral("Manual"), {150, 2100, 1920, 1530}, Card(3), true, DragMode::Manual});
         hidden = addImage({QStringLiteral("Hidden"),

@@ -20,6 +20,10 @@ QString Describe(QAccessibleEvent *event)
     switch (event->type()) {
     case QAccessible::NameChanged:
         return QStringLiteral("name");
+    case QAccessible::DescriptionChanged:
+        return QStringLiteral("description");
+    case QAccessible::Focus:
+        return QStringLiteral("focus");
     case QAccessible::SelectionAdd:
         return QStringLiteral("selection+");
     case QAccessible::SelectionRemove:

@@ -14,9 +14,9 @@ public:
     AccessibleEventRecorder &operator=(const AccessibleEventRecorder &) = delete;
 
     // One entry per event on a named object, "<objectName>:<what>", where what is
-    // "name" (name changed), "selected" or "unselected" (the selected state changed to
-    // that), "selection+" or "selection-" (added to or removed from the selection).
-    // Other events are left out.
+    // "name" or "description" (that text changed), "selected" or "unselected" (the
+    // selected state changed to that), "selection+" or "selection-" (added to or removed
+    // from the selection), or "focus" (it took the focus). Other events are left out.
     QStringList events;
     // The text of every notification shown, in order: what a screen reader speaks of the
     // announcements of any window.

@@ -1,6 +1,7 @@
 #include "form1fixture.h"
 
 #include "pictures.h"
+#include "screenshots.h"
 #include "startup.h"
 #include "windowmouse.h"
 
@@ -11,9 +12,33 @@
 
 bool Form1Fixture::open()
 {
+    using corvantis::runtime::DragState;
+    using corvantis::runtime::ImageBox;
     instance = corvantis::ShowStartUpForm();
     form = static_cast<corvantis::Form1 *>(instance->form());
-    return form && QTest::qWaitForWindowActive(form);
+    dragLog.clear();
+    if (!form)
+        return false;
+    const auto index = [](const ImageBox *image) { return image->property("Index").toInt(); };
+    for (int s = 0; s < 20; ++s) {
+        ImageBox *c = card(s);
+        QObject::connect(c, &ImageBox::DragOver, form,
+                         [this, s, index](ImageBox *source, QPoint, DragState state) {
+                             static const char *states[] = {"enter", "leave", "over"};
+                             dragLog << QStringLiteral("over %1 %2 from %3")
+                                            .arg(s)
+                                            .arg(QLatin1String(states[int(state)]))
+                                            .arg(index(source));
+                         });
+        QObject::connect(c, &ImageBox::DragDrop, form, [this, s, index](ImageBox *source, QPoint) {
+            dragLog << QStringLiteral("drop %1 from %2").arg(s).arg(index(source));
+        });
+        QObject::connect(c, &ImageBox::DragEnded, form, [this, s](bool dropped) {
+            dragLog
+                << QStringLiteral("ended %1 %2").arg(s).arg(dropped ? "dropped" : "not dropped");
+        });
+    }
+    return QTest::qWaitForWindowActive(form);
 }
 
 void Form1Fixture::close()
@@ -29,6 +54,12 @@ void Form1Fixture::close()
 corvantis::runtime::ImageBox *Form1Fixture::card(int slot) const
 {
     return form->findChild<corvantis::runtime::ImageBox *>(QStringLiteral("Image1_%1").arg(slot));
+}
+
+QRect Form1Fixture::cardRect(int slot) const
+{
+    const corvantis::runtime::ImageBox *c = card(slot);
+    return QRect(c->mapTo(form, QPoint()), c->size());
 }
 
 corvantis::runtime::ImageBox *Form1Fixture::image2() const
@@ -110,50 +141,12 @@ void Form1Fixture::pressAction(int slot) const
 
 QImage Form1Fixture::shown(const QRect &area) const
 {
-    QCoreApplication::processEvents(); // the update requests of the last changes
-    const QRect r = area.isNull() ? QRect(0, 0, -1, -1) : area;
-    return form->screen()
-        ->grabWindow(form->winId(), r.x(), r.y(), r.width(), r.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return Shown(form, area);
 }
 
 QString Form1Fixture::ringOf(const QImage &shot, int slot, int step) const
 {
-    const corvantis::runtime::ImageBox *c = card(slot);
-    return RingOf(shot, c->geometry(),
-                  c->picture().pixmap.toImage().convertToFormat(QImage::Format_ARGB32), step);
-}
-
-QString Form1Fixture::RingOf(const QImage &shot, const QRect &rect, const QImage &own, int step)
-{
-    const QPoint origin = rect.topLeft();
-    const int w = rect.width();
-    const int h = rect.height();
-    bool showsPicture = true;
-    bool differsEverywhere = true;
-    bool oneColour = true;
-    QRgb first = 0;
-    int index = 0;
-    for (int y = 0; y < h; ++y) {
-        const bool edgeRow = y < kOutlineWidth || y >= h - kOutlineWidth;
-        for (int x = 0; x < w; ++x) {
-            if (!edgeRow && x == kOutlineWidth)
-                x = w - kOutlineWidth; // the inside of the card is not part of the ring
-            if (index++ % step != 0)
-                continue;
-            const QRgb seen = shot.pixel(origin + QPoint(x, y));
-            if (index == 1)
-                first = seen;
-            oneColour = oneColour && seen == first;
-            const QRgb picture = own.pixel(x, y);
-            if (qAlpha(picture) == 255) {
-                showsPicture = showsPicture && (picture | 0xFF000000) == seen;
-                differsEverywhere = differsEverywhere && (picture | 0xFF000000) != seen;
-            }
-        }
-    }
-    if (showsPicture)
-        return QStringLiteral("picture");
-    return oneColour && differsEverywhere ? QStringLiteral("outline") : QStringLiteral("mixed");
+    return OutlineRing(
+        shot, cardRect(slot),
+        card(slot)->picture().pixmap.toImage().convertToFormat(QImage::Format_ARGB32), step);
 }

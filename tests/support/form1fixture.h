@@ -20,12 +20,15 @@ struct Form1Fixture
     std::unique_ptr<corvantis::runtime::FormInstance> instance;
     corvantis::Form1 *form = nullptr;
 
-    // Shows Form1 as the program does; true once it is the active window.
+    // Shows Form1 as the program does; true once it is the active window. From then on,
+    // dragLog holds the drag events the cards raise.
     bool open();
     // Closes Form1 and every window opened from it.
     void close();
 
     corvantis::runtime::ImageBox *card(int slot) const;
+    // The card's rectangle in Form1's coordinates.
+    QRect cardRect(int slot) const;
     corvantis::runtime::ImageBox *image2() const;
     QAbstractButton *button(const char *name) const;
     corvantis::runtime::Label *label(const QString &name) const;
@@ -51,15 +54,13 @@ struct Form1Fixture
     // The press action of the card in slot, as an assistive tool invokes it.
     void pressAction(int slot) const;
 
-    // Form1 as the screen shows it now, once pending paints are done (RGB32): the whole
-    // window, or only area (in Form1's coordinates) when one is given.
+    // Form1 as the screen shows it now (Shown).
     QImage shown(const QRect &area = QRect()) const;
-    // How the ring of kOutlineWidth pixels inside the card's rectangle looks in shot:
-    // "picture" when it shows the card's own picture wherever that is opaque, "outline"
-    // when it is all one colour and differs from the picture at every opaque pixel,
-    // "mixed" otherwise. Only every step-th pixel of the ring is looked at.
+    // OutlineRing of the card in slot in shot (a shot of the whole window), against the
+    // card's own picture.
     QString ringOf(const QImage &shot, int slot, int step = 1) const;
-    // The same for a card at rect of shot whose picture is own (ARGB32, rect's size).
-    static QString RingOf(const QImage &shot, const QRect &rect, const QImage &own, int step = 1);
-    static constexpr int kOutlineWidth = 4;
+
+    // The drag events of the cards since open(), as "over 3 enter from 3", "drop 14 from 0"
+    // and "ended 0 dropped" (the card indices; the states enter, leave and over).
+    QStringList dragLog;
 };

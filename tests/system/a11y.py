@@ -65,7 +65,7 @@ def scores(window):
 def board(window):
     """The statement on each slot's card, found by the cards' places."""
     found = {}
-    for card in descendants(window, pyatspi.ROLE_IMAGE):
+    for card in descendants(window, pyatspi.ROLE_LIST_ITEM):
         if not card.getState().contains(pyatspi.STATE_SELECTABLE):
             continue
         extents = card.queryComponent().getExtents(pyatspi.WINDOW_COORDS)

@@ -59,8 +59,8 @@ def drive():
 
     item_a, item_b = layout.ITEM_0, layout.ITEM_14
     card_a = wait_for("the card " + item_a, lambda: only(
-        descendants(window, pyatspi.ROLE_IMAGE, item_a), item_a))
-    card_b = only(descendants(window, pyatspi.ROLE_IMAGE, item_b), item_b)
+        descendants(window, pyatspi.ROLE_LIST_ITEM, item_a), item_a))
+    card_b = only(descendants(window, pyatspi.ROLE_LIST_ITEM, item_b), item_b)
     for card, heading in ((card_a, layout.HEADING_0), (card_b, layout.HEADING_14)):
         if card.description != heading:
             raise Failure("%s stands in %r, not %r" % (card.name, card.description, heading))

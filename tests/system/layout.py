@@ -78,3 +78,12 @@ def known_board():
     board = start_board()
     board[DRAG[0]], board[DRAG[1]] = board[DRAG[1]], board[DRAG[0]]
     return board
+
+
+# The keyboard route. The buttons in tab order, then the cards as one stop, a list named with
+# what it holds and how the keys sort it.
+BUTTONS = (COUNT, "职业倾向分值的含义", "说明", "关于")
+BOARD = "工作因素卡片，方向键移动，空格键选择和交换"
+HEADINGS = ("最重要", "重要", "一般", "不重要", "最不重要")
+# From slot 0 to slot 14 (column 3, row 2): each key and the slot it reaches.
+KEY_PATH = (("Right", 4), ("Right", 8), ("Right", 12), ("Down", 13), ("Down", 14))

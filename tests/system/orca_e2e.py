@@ -3,14 +3,14 @@
 program on a desk with openbox and its own session and accessibility buses, speech-dispatcher
 with espeak-ng writing to libao's null device, and Debian's Orca with settings of its own.
 
-Only Orca's own key commands reach the program, sent as XTEST key events (desktop layout,
-Insert as the Orca key): flat review to the card of slot 0, Orca's commands that move the
-pointer there and left-click it, flat review on to the card of slot 14, the same two
-commands again; then Tab to 计算职业倾向分值 and Space. Every step waits on what Orca speaks,
-read from its debug log (written line by line by orca_lines.py). AT-SPI then tells the board
-and the six scores. Orca's flat review keeps the text of what it reviews from the moment the
-review starts, so the exchanged card is reviewed afresh after leaving and re-entering flat
-review.
+Only the keys of the keyboard route reach the program, sent as XTEST key events, each once
+Orca has fallen quiet: Tab through the buttons to the cards, Space on the card of slot 0, the
+arrows to the card of slot 14, Enter, then Tab to 计算职业倾向分值 and Space. No flat review
+and no command of Orca's own. Every step waits on what Orca speaks, read from its debug log
+(written line by line by orca_lines.py): the list of cards and how to use it on the way in,
+each card it arrives on (its statement, then its column), the choice, the exchange and the
+advice. A key that Orca kept for itself, or that reached the program twice, would leave the
+focus on another card and fail the step. AT-SPI then tells the board and the six scores.
 
 usage: orca_e2e.py <corvantis>
 CORVANTIS_KEEP_ORCA_LOG, when set, names a file to keep Orca's whole debug log in.
@@ -44,8 +44,7 @@ class Orca:
 
     def _pause(self, seconds):
         """Waits, answering the accessibility bus first: this process is a client of it, and
-        while its messages lay unread Orca's synthesized click stalled for seconds and the
-        keys after it reached the program as well."""
+        messages left unread there have stalled Orca for seconds."""
         self.pump()
         time.sleep(seconds)
 
@@ -103,74 +102,11 @@ class Orca:
         self.send(keys)
         self.hear(what, matches)
 
-    def key_until(self, keys, what, matches, tries):
-        """Sends keys, again and again, until the line Orca speaks after them matches."""
-        for _ in range(tries):
-            self.send(keys)
-            # The key's own name comes first ("tab"), then what it moved to.
-            line = self.next_line(what)
-            if line.strip() == keys.lower():
-                line = self.next_line(what)
-            if matches(line):
-                return
-        raise Failure("%s not reached after %d presses of %s; Orca last spoke %s" % (
-            what, tries, keys, self.recent))
 
-
-def pointer():
-    out = subprocess.run(["xdotool", "getmouselocation"], check=True, capture_output=True,
-                         text=True).stdout
-    return tuple(int(part.split(":")[1]) for part in out.split()[:2])
-
-
-def route_pointer(orca, what):
-    """Orca's command that moves the pointer to the reviewed item; waits until it has.
-
-    Orca 43 judges its left click failed when the pointer has not yet reached the point
-    as it checks, and then clicks again and invokes the item's press action too: one
-    command then reaches the card two or three times. With the pointer already on the
-    item, its click is one click."""
-    import a11y
-    before = pointer()
-    orca.send("Insert+KP_Divide")
-    a11y.wait_for("the pointer on " + what, lambda: pointer() != before)
-
-
-def review_to(orca, item, what, tries=5):
-    """Moves flat review onto the card that shows item: from the top line down, line by line
-    (KP_Page_Up, Orca's next line), to the line that holds it, then along that line item by
-    item (KP_Right).
-
-    Qt's accessibility bridge waits 100 ms for Orca to take a key; later, on a loaded
-    machine, the key reaches the program too. Of the keys sent here only the arrow KP_Right
-    does anything there: it moves the focus among the buttons, and Orca's review with it.
-    When the review strays from the line, or the focus moves once it has arrived, it starts
-    again from the top."""
-    for _ in range(tries):
-        orca.key("Insert+KP_Home", "the top line", lambda s: True)
-        line = orca.recent[-1]
-        for _ in range(12):
-            if item in line.split(" "):
-                break
-            orca.send("KP_Page_Up")
-            line = orca.next_line("the next line")
-        words = line.split(" ")
-        if item not in words:
-            continue
-        word = words[0]
-        for _ in range(len(words)):
-            if word == item:
-                orca.settle()
-                orca._catch_up()
-                if not any(s.endswith(" push button.") for s in orca.unheard):
-                    return
-                break  # a late key moved the focus
-            if word not in words:
-                break  # strayed
-            orca.send("KP_Right")
-            word = orca.next_line("the next item on the line")
-    raise Failure("flat review did not reach %s in %d tries; Orca last spoke %s" % (
-        what, tries, orca.recent))
+def arrive(orca, keys, statement, heading, what):
+    """Sends keys; Orca must speak the card it arrives on: its statement, then its column."""
+    orca.key(keys, what, lambda s: s == statement + ".")
+    orca.hear("the column of " + what, lambda s: s == heading + ".")
 
 
 def drive(orca):
@@ -180,37 +116,32 @@ def drive(orca):
     window = a11y.main_window(app)
     start = a11y.wait_for("the twenty cards",
                           lambda: None not in a11y.board(window) and a11y.board(window))
-    item_a, item_b = layout.ITEM_0, layout.ITEM_14
 
     # Orca is ready once it has told of the window and the focused button.
     orca.hear("the focused button", lambda s: s.startswith(layout.COUNT))
-    orca.key("KP_Subtract", "the start of flat review", lambda s: s == "Entering flat review.")
-    orca.key("Insert+KP_Home", "the top line", lambda s: s.startswith(item_a))
-    orca.key("KP_Begin", "the card of slot 0", lambda s: s == item_a)
-    route_pointer(orca, "the card of slot 0")
-    orca.key("KP_Divide", "the choice", lambda s: s == "notification " + layout.CHOSEN)
-    review_to(orca, item_b, "the card of slot 14")
-    route_pointer(orca, "the card of slot 14")
-    orca.key("KP_Divide", "the exchange", lambda s: s == "notification " + layout.EXCHANGED)
+    for name in layout.BUTTONS[1:]:
+        orca.key("Tab", name, lambda s, name=name: s == name + " push button.")
+    # Into the cards: the list and how to use it, then the card of slot 0.
+    orca.key("Tab", "the list of cards", lambda s: s == layout.BOARD + ".")
+    orca.hear("the size of the list", lambda s: s == "List with %d items." % layout.SLOTS)
+    orca.hear("the card of slot 0", lambda s: s == start[0] + ".")
+    orca.hear("the column of slot 0", lambda s: s == layout.HEADINGS[0] + ".")
+    orca.key("space", "the choice", lambda s: s == "notification " + layout.CHOSEN)
+    for key, slot in layout.KEY_PATH:
+        arrive(orca, key, start[slot], layout.HEADINGS[slot // 4], "the card of slot %d" % slot)
+    orca.key("Return", "the exchange", lambda s: s == "notification " + layout.EXCHANGED)
 
     expected = [start[item] for item in layout.known_board()]
     a11y.wait_for("the exchanged board on AT-SPI", lambda: a11y.board(window) == expected)
 
-    # Reviewed afresh, the card of slot 0 tells its new statement.
-    orca.key("KP_Subtract", "the end of flat review", lambda s: s == "Leaving flat review.")
-    orca.key("KP_Subtract", "the start of flat review", lambda s: s == "Entering flat review.")
-    orca.key("Insert+KP_Home", "the top line", lambda s: s.startswith(item_b))
-    orca.key("KP_Begin", "the card of slot 0 after the exchange", lambda s: s == item_b)
-    orca.key("KP_Subtract", "the end of flat review", lambda s: s == "Leaving flat review.")
-
-    orca.key_until("Tab", layout.COUNT,
-                   lambda s: s.startswith(layout.COUNT + " push button"), 5)
+    orca.key("Tab", layout.COUNT, lambda s: s == layout.COUNT + " push button.")
     orca.key("space", "the advice", lambda s: layout.ADVICE in s)
 
     scores = a11y.scores(window)
     if scores != tuple(map(str, layout.SCORES)):
         raise Failure("the score labels read %s" % (scores,))
-    print("heard the choice, the exchange and the advice; scores %s" % " ".join(scores))
+    print("heard the list, every card on the way, the choice, the exchange and the advice; "
+          "scores %s" % " ".join(scores))
 
 
 def main(program):
@@ -251,7 +182,7 @@ def main(program):
             keep = os.environ.get("CORVANTIS_KEEP_ORCA_LOG")
             if keep:
                 shutil.copy(spoken, keep)
-    print("PASS: the known case with Orca's own commands, every step heard")
+    print("PASS: the known case with Orca and the keyboard alone, every step heard")
     return 0
 
 

@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include "accessibledrag.h"
 #include "announcement.h"
 #include "catalogue.h"
 #include "events.h"
@@ -8,6 +7,7 @@
 #include "frmabout.h"
 #include "frmjiazhiguan.h"
 #include "frmnotice.h"
+#include "imageexchange.h"
 #include "messagebox.h"
 
 namespace corvantis {
@@ -20,8 +20,12 @@ Form1::Form1()
     : runtime::Form(form1layout::kForm), FrmJiazhiguan_(runtime::MakeForm<FrmJiazhiguan>, this),
       FrmNotice_(runtime::MakeForm<FrmNotice>, this), frmAbout_(runtime::MakeForm<frmAbout>, this)
 {
-    for (Int16 k = 0; k < kSlotCount; ++k)
-        Image1.append(addImage(form1layout::CardLayout(k)));
+    runtime::ImageGroup *cards = addImageGroup(form1layout::CardGroupLayout());
+    for (ImageBox *card : cards->images())
+        Image1.append(card);
+    // What the cards are and how the keyboard sorts them, said once on the way in: screen
+    // readers speak the name of the list that the focus enters, not its description.
+    cards->setAccessibleName(QStringLiteral("工作因素卡片，方向键移动，空格键选择和交换"));
     Image2 = addImage(form1layout::kImage2);
 
     for (const runtime::ButtonLayout &layout : form1layout::kButtons)
@@ -91,9 +95,9 @@ void Form1::Image1_DragDrop(Int16 index, ImageBox *, QPoint)
 
 void Form1::announceExchange(Int16 moved, Int16 other)
 {
-    using runtime::AccessibleDrag;
-    runtime::Announce(this, QStringLiteral("已交换：") + AccessibleDrag::Label(Image1(moved)) +
-                                QStringLiteral("与") + AccessibleDrag::Label(Image1(other)));
+    using runtime::LabelOf;
+    runtime::Announce(this, QStringLiteral("已交换：") + LabelOf(Image1(moved)) +
+                                QStringLiteral("与") + LabelOf(Image1(other)));
 }
 
 void Form1::Image1_DragEnded(Int16, bool)
@@ -105,8 +109,8 @@ void Form1::Image1_DragEnded(Int16, bool)
 
 void Form1::CmdCount_Click()
 {
-    // A card chosen through its accessible action is released: scoring ends the move.
-    runtime::AccessibleDrag::Clear();
+    // A chosen card is let go: scoring ends the move.
+    runtime::ImageExchange::Instance().letGo();
     const ScoreResult result = EvaluateBoard(state_.Board.SlotItem, state_.ItemPoints);
     for (Int16 v = 0; v < kValueCount; ++v) {
         const QString score = QString::number(result.ValueScores[v]);

@@ -1,8 +1,9 @@
 #pragma once
 // Form1, the start-up window: twenty cards in five importance columns over the
 // background picture, the score panel's six labels and four buttons. Dragging one card
-// onto another, or clicking one card and then another, exchanges the two cards (pictures
-// and board) and tells assistive tools so; CmdCount scores the board.
+// onto another, or choosing one card and then another (by click, accessible action or
+// Space), exchanges the two cards (pictures and board) and tells assistive tools so;
+// CmdCount scores the board. The cards are one stop in the tab order, after the buttons.
 
 #include "board.h"
 #include "controlarray.h"

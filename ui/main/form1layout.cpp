@@ -31,6 +31,14 @@ runtime::ImageLayout CardLayout(Int16 k)
     };
 }
 
+runtime::ImageGroupLayout CardGroupLayout()
+{
+    runtime::ImageGroupLayout group{QStringLiteral("Cards"), 16, {}};
+    for (Int16 k = 0; k < kSlotCount; ++k)
+        group.images.append(CardLayout(k));
+    return group;
+}
+
 const runtime::ImageLayout kImage2 = {
     QStringLiteral("Image2"), {12840, 600, 855, 735}, QString(), false, DragMode::Manual,
 };

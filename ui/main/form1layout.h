@@ -13,6 +13,9 @@ extern const runtime::FormLayout kForm;
 // Card Image1(k) is slot k: column k / 4, row k % 4; it holds the card of item k.
 runtime::ImageLayout CardLayout(Int16 k);
 
+// The twenty cards in slot order as one group, the keyboard's stop after the buttons.
+runtime::ImageGroupLayout CardGroupLayout();
+
 extern const runtime::ImageLayout kImage2;
 
 // CmdCount, CmdJob, CmdZhonggao, CmdCopyright.

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "imagebox.h"
 #include "imageboxaccessible.h"
+#include "imagegroup.h"
 
 #include <QAccessibleWidget>
 
@@ -15,6 +16,9 @@ QAccessibleInterface *RuntimeFactory(const QString &, QObject *object)
 {
     if (auto *image = qobject_cast<ImageBox *>(object))
         return new ImageBoxAccessible(image);
+    // One list, named by its window, rather than twenty loose items.
+    if (auto *group = qobject_cast<ImageGroup *>(object))
+        return new QAccessibleWidget(group, QAccessible::List);
     // A window, not a plain client area: Qt's bridges announce a window's activation
     // and its title only for this role.
     if (auto *form = qobject_cast<Form *>(object))

@@ -32,4 +32,12 @@ void Announce(QWidget *window, const QString &text)
     PlatformAnnounce(window, text);
 }
 
+QString LabelOf(const QWidget *control)
+{
+    const QString description = control->accessibleDescription();
+    if (description.isEmpty())
+        return control->accessibleName();
+    return control->accessibleName() + QStringLiteral("（") + description + QStringLiteral("）");
+}
+
 } // namespace corvantis::runtime

@@ -31,4 +31,8 @@ private:
 // empty text or a hidden window.
 void Announce(QWidget *window, const QString &text);
 
+// How announcements name a control: "<accessible name>（<accessible description>）", or the
+// name alone when it has no description.
+QString LabelOf(const QWidget *control);
+
 } // namespace corvantis::runtime

@@ -1,13 +1,19 @@
 #include "imageboxaccessible.h"
 
-#include "accessibledrag.h"
 #include "imagebox.h"
+#include "imageexchange.h"
+#include "imagegroup.h"
 
 namespace corvantis::runtime {
 
 ImageBoxAccessible::ImageBoxAccessible(ImageBox *image)
-    : QAccessibleWidget(image, QAccessible::Graphic)
+    : QAccessibleWidget(image, InGroup(image) ? QAccessible::ListItem : QAccessible::Graphic)
 {}
+
+bool ImageBoxAccessible::InGroup(const ImageBox *image)
+{
+    return qobject_cast<const ImageGroup *>(image->parentWidget()) != nullptr;
+}
 
 ImageBox *ImageBoxAccessible::image() const
 {
@@ -22,6 +28,9 @@ bool ImageBoxAccessible::exchangeable() const
 QAccessible::State ImageBoxAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
+    // Every member can take the focus, though only the current one is in the tab order.
+    if (InGroup(image()))
+        state.focusable = true;
     if (exchangeable()) {
         state.selectable = true;
         state.selected = image()->isChosen();
@@ -56,7 +65,7 @@ QStringList ImageBoxAccessible::actionNames() const
 void ImageBoxAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction())
-        AccessibleDrag::Press(image());
+        ImageExchange::Instance().pressAction(image());
 }
 
 QString ImageBoxAccessible::localizedActionName(const QString &actionName) const

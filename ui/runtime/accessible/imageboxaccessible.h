@@ -1,11 +1,12 @@
 #pragma once
-// What assistive tools see of an image control: a picture (QAccessible::Graphic) with
-// the name and description its window gives it. An image in automatic drag mode is
-// selectable, selected while chosen (its description then starts with "已选择，", for the
-// readers that do not read the state), and offers one action, the press action, which
-// chooses it or exchanges it with the chosen image (accessibledrag.h); it has no key
-// binding, since the image never takes the focus. An image in manual drag mode offers
-// no action at all.
+// What assistive tools see of an image control, with the name and description its window
+// gives it: an item of a list (QAccessible::ListItem) when it stands in an image group, which
+// they see as the list (imagegroup.h), and then focusable; a picture (QAccessible::Graphic)
+// otherwise. An image in automatic drag mode is selectable, selected while chosen (its
+// description then starts with "已选择，", for the readers that do not read the state), and
+// offers one action, the press action, which presses it in the exchange (imageexchange.h);
+// the action has no key binding of its own: Space and Enter act on the focused image. An
+// image in manual drag mode offers no action at all.
 
 #include <QAccessibleWidget>
 
@@ -17,6 +18,9 @@ class ImageBoxAccessible : public QAccessibleWidget
 {
 public:
     explicit ImageBoxAccessible(ImageBox *image);
+
+    // Whether image stands in an image group.
+    static bool InGroup(const ImageBox *image);
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;

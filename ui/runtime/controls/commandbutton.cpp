@@ -1,10 +1,26 @@
 #include "commandbutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace corvantis::runtime {
+
+namespace {
+
+// A dotted frame along the inside of r: dot x dot squares with gaps of the same size.
+void DrawDottedFrame(QPainter &p, const QRect &r, int dot, const QColor &colour)
+{
+    for (int x = r.left(); x + dot <= r.right() + 1; x += 2 * dot) {
+        p.fillRect(QRect(x, r.top(), dot, dot), colour);
+        p.fillRect(QRect(x, r.bottom() - dot + 1, dot, dot), colour);
+    }
+    for (int y = r.top() + 2 * dot; y + dot <= r.bottom() - dot + 1; y += 2 * dot) {
+        p.fillRect(QRect(r.left(), y, dot, dot), colour);
+        p.fillRect(QRect(r.right() - dot + 1, y, dot, dot), colour);
+    }
+}
+
+} // namespace
 
 CommandButton::CommandButton(const ButtonLayout &layout, QWidget *parent)
     : QAbstractButton(parent), face_(ColorFromCode(layout.backColor)), tabIndex_(layout.tabIndex)
@@ -30,16 +46,37 @@ void CommandButton::paintEvent(QPaintEvent *)
     p.setPen(dark);
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(palette().color(QPalette::ButtonText));
+    const QColor caption = palette().color(QPalette::ButtonText);
+    p.setPen(caption);
     p.setFont(font());
     p.drawText(isDown() ? r.translated(1, 1) : r, Qt::AlignCenter, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect opt;
-        opt.initFrom(this);
-        opt.rect = r.adjusted(3, 3, -3, -3);
-        opt.backgroundColor = face_;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    // Drawn by the button itself, as the platform styles' own focus frames differ: one is a
+    // faint line a keyboard user can hardly find, another shows only after a key.
+    if (hasFocus())
+        DrawDottedFrame(p, r.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset),
+                        kFocusDot, caption);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) {
+        QAbstractButton::keyPressEvent(event);
+        return;
     }
+    // As buttons do, the arrows step through the tab order, but only from button to button:
+    // only Tab enters the window's other stops.
+    const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+    for (QWidget *w = forward ? nextInFocusChain() : previousInFocusChain(); w != this;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        auto *button = qobject_cast<CommandButton *>(w);
+        if (button && button->window() == window() && button->isVisible() && button->isEnabled() &&
+            (button->focusPolicy() & Qt::TabFocus)) {
+            button->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    event->accept();
 }
 
 } // namespace corvantis::runtime

@@ -1,7 +1,9 @@
 #pragma once
 // The command button in graphical style: a flat face filled with its back colour and the
 // caption centred on it in the window's default font. Clicked by the left mouse button
-// and by Space while it has the focus; takes the focus by Tab and by click.
+// and by Space while it has the focus; takes the focus by Tab and by click. While it has
+// the focus it shows a dotted rectangle of kFocusDot-pixel dots in its caption's colour
+// around the caption. The arrow keys move the focus among the window's buttons only.
 
 #include "colors.h"
 #include "twips.h"
@@ -27,6 +29,10 @@ class CommandButton : public QAbstractButton
 public:
     explicit CommandButton(const ButtonLayout &layout, QWidget *parent = nullptr);
 
+    // The size of the dots of the focus rectangle, and its distance from the edge.
+    static constexpr int kFocusDot = 2;
+    static constexpr int kFocusInset = 5;
+
     int tabIndex() const { return tabIndex_; }
     QSize sizeHint() const override { return size(); }
 
@@ -36,6 +42,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor face_;

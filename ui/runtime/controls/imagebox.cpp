@@ -1,9 +1,8 @@
 #include "imagebox.h"
 
-#include "accessibledrag.h"
-#include "automaticdrag.h"
+#include "imageexchange.h"
 
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace corvantis::runtime {
@@ -12,8 +11,12 @@ namespace {
 
 // The outline of a chosen image: dark indigo, which stands out at more than 3:1 against
 // the light card pictures and the orange and pink column backgrounds around them.
-constexpr int kOutlineWidth = 4;
 constexpr QRgb kOutlineColor = 0x1A237E;
+
+ImageExchange &Exchange()
+{
+    return ImageExchange::Instance();
+}
 
 } // namespace
 
@@ -31,8 +34,7 @@ ImageBox::ImageBox(const ImageLayout &layout, QWidget *parent)
 
 ImageBox::~ImageBox()
 {
-    delete drag_; // ends silently: no events are raised on a control being destroyed
-    AccessibleDrag::Forget(this);
+    Exchange().imageDestroyed(this); // silently: no events on a control being destroyed
 }
 
 void ImageBox::setPicture(const Picture &picture)
@@ -43,17 +45,17 @@ void ImageBox::setPicture(const Picture &picture)
 
 bool ImageBox::isDragging() const
 {
-    return drag_ && drag_->isActive();
+    return Exchange().gestureSource() == this;
 }
 
 bool ImageBox::isDraggedAway() const
 {
-    return isDragging() && drag_->hasLeftSource();
+    return isDragging() && Exchange().state() == ImageExchange::State::Dragging;
 }
 
 bool ImageBox::isChosen() const
 {
-    return AccessibleDrag::Chosen() == this;
+    return Exchange().chosen() == this;
 }
 
 void ImageBox::paintEvent(QPaintEvent *)
@@ -74,54 +76,36 @@ void ImageBox::paintEvent(QPaintEvent *)
 
 void ImageBox::mousePressEvent(QMouseEvent *event)
 {
-    event->accept();
-    if (drag_)
-        drag_->cancel(); // a press while dragging: the release was lost
-    if (event->button() == Qt::LeftButton && dragMode_ == DragMode::Automatic)
-        drag_ = AutomaticDrag::Start(this, event->globalPosition().toPoint());
+    Exchange().mousePress(this, event);
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent *event)
 {
-    event->accept();
-    if (!drag_)
-        return;
-    if (!(event->buttons() & Qt::LeftButton))
-        drag_->cancel(); // the button went up where we never heard of it
-    else
-        drag_->moveTo(event->globalPosition().toPoint());
+    Exchange().mouseMove(this, event);
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    event->accept();
-    if (!drag_ || event->button() != Qt::LeftButton)
-        return;
-    const QPoint globalPos = event->globalPosition().toPoint();
-    if (!drag_->isClickAt(globalPos)) {
-        drag_->release(globalPos);
-        return;
-    }
-    // A click is no drop on the image itself: it chooses the image, as the press action
-    // does, or exchanges it with the chosen one.
-    const QPointer<ImageBox> self = this;
-    drag_->cancel();
-    if (self)
-        AccessibleDrag::Press(self);
+    Exchange().mouseRelease(this, event);
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // A quick second press is still a press: it starts another drag, or a second click.
-    mousePressEvent(event);
+    Exchange().mousePress(this, event);
+}
+
+void ImageBox::keyPressEvent(QKeyEvent *event)
+{
+    if (dragMode_ == DragMode::Automatic && Exchange().keyPress(this, event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event); // the arrows go on to the group
 }
 
 void ImageBox::hideEvent(QHideEvent *event)
 {
-    if (drag_)
-        drag_->cancel();
-    if (isChosen())
-        AccessibleDrag::Clear();
+    Exchange().imageHidden(this);
     QWidget::hideEvent(event);
 }
 

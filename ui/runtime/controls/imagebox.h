@@ -1,21 +1,18 @@
 #pragma once
 // The image control: draws its picture at the picture's natural size from its top-left
 // corner (a hidden control draws nothing); the picture can be read and set. In automatic
-// drag mode a left press starts a drag at once (see DragOver / DragDrop); a left click (a
-// press and a release on the image while the pointer never left it) and the accessible
-// press action choose it for an exchange instead (accessibledrag.h); while chosen it
-// draws an outline inside its rectangle. Never takes the focus.
+// drag mode its mouse input, its accessible press action and the keys it gets while it has
+// the focus go to the exchange (imageexchange.h), which raises its drag events; while it is
+// chosen there, it draws an outline inside its rectangle. It takes the keyboard focus only
+// as a member of an image group (imagegroup.h), never by a click.
 
 #include "colors.h"
 #include "picture.h"
 #include "twips.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace corvantis::runtime {
-
-class AutomaticDrag;
 
 enum class DragMode { Manual, Automatic };
 // The state argument of DragOver: the pointer entered, left or moves over the control.
@@ -36,6 +33,9 @@ class ImageBox : public QWidget
     Q_OBJECT
 
 public:
+    // Width of the outline of a chosen image, in pixels.
+    static constexpr int kOutlineWidth = 4;
+
     // Loads the layout's picture; throws PictureLoadError when it cannot be decoded.
     explicit ImageBox(const ImageLayout &layout, QWidget *parent = nullptr);
     ~ImageBox() override;
@@ -43,12 +43,12 @@ public:
     const Picture &picture() const { return picture_; }
     void setPicture(const Picture &picture);
     DragMode dragMode() const { return dragMode_; }
-    // True while this control is being dragged.
+    // True while a mouse gesture of the exchange presses or drags this control.
     bool isDragging() const;
     // True while this control is being dragged and the pointer has left it since the
     // press: the gesture can no longer end in a click.
     bool isDraggedAway() const;
-    // True while this control is chosen by a click or its accessible press action.
+    // True while this control is chosen for an exchange.
     bool isChosen() const;
 
 signals:
@@ -62,8 +62,7 @@ signals:
     // not raised when the drag ends anywhere else.
     void DragDrop(corvantis::runtime::ImageBox *source, QPoint pos);
     // Raised on the dragged control after every drag, after DragDrop when there is one;
-    // dropped is false when it was released off the images or cancelled (the window was
-    // hidden or deactivated, another press came, the release was lost).
+    // dropped is false when it was released off the images or cancelled.
     void DragEnded(bool dropped);
 
 protected:
@@ -72,12 +71,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     Picture picture_;
     DragMode dragMode_;
-    QPointer<AutomaticDrag> drag_;
 };
 
 // The picture box: an image control that also fills its back colour under the picture

@@ -37,7 +37,7 @@ Label *Form::addLabel(const LabelLayout &layout)
 CommandButton *Form::addButton(const ButtonLayout &layout)
 {
     auto *button = new CommandButton(layout, this);
-    buttons_.append(button);
+    tabStops_.append({button->tabIndex(), {button}});
     return button;
 }
 
@@ -51,16 +51,38 @@ PictureBox *Form::addPictureBox(const ImageLayout &layout, quint32 backColor)
     return new PictureBox(layout, backColor, this);
 }
 
+ImageGroup *Form::addImageGroup(const ImageGroupLayout &layout)
+{
+    auto *group = new ImageGroup(layout, this);
+    QVector<QWidget *> members;
+    for (ImageBox *image : group->images())
+        members.append(image);
+    tabStops_.append({group->tabIndex(), members});
+    return group;
+}
+
 void Form::applyTabOrder()
 {
-    QVector<CommandButton *> order = buttons_;
-    std::stable_sort(order.begin(), order.end(), [](CommandButton *a, CommandButton *b) {
-        return a->tabIndex() < b->tabIndex();
-    });
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    if (!order.isEmpty())
-        order.first()->setFocus(Qt::OtherFocusReason);
+    QVector<TabStop> order = tabStops_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TabStop &a, const TabStop &b) { return a.tabIndex < b.tabIndex; });
+    // One chain through every stop's widgets; a group's members stand together in it, of
+    // which only the current one takes the focus.
+    QWidget *previous = nullptr;
+    for (const TabStop &stop : order) {
+        for (QWidget *widget : stop.widgets) {
+            if (previous)
+                setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+    if (order.isEmpty())
+        return;
+    QWidget *first = order.first().widgets.value(0);
+    if (auto *group = qobject_cast<ImageGroup *>(first ? first->parentWidget() : nullptr))
+        first = group->current();
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -11,6 +11,7 @@
 #include "colors.h"
 #include "commandbutton.h"
 #include "imagebox.h"
+#include "imagegroup.h"
 #include "label.h"
 #include "picture.h"
 #include "twips.h"
@@ -60,8 +61,9 @@ public:
     // shown; FormInstance calls it through RunHandler. Does nothing unless overridden.
     virtual void Form_Load() {}
 
-    // Chains the focusable controls in ascending tab index and gives the focus to the
-    // first; FormInstance calls it after Form_Load, before the first show.
+    // Chains the controls that take the focus (buttons, and image groups as one stop each)
+    // in ascending tab index and gives the focus to the first; FormInstance calls it after
+    // Form_Load, before the first show.
     void applyTabOrder();
 
 protected:
@@ -70,6 +72,8 @@ protected:
     CommandButton *addButton(const ButtonLayout &layout);
     ImageBox *addImage(const ImageLayout &layout);
     PictureBox *addPictureBox(const ImageLayout &layout, quint32 backColor);
+    // The group's members stand at their twips rectangles in the window.
+    ImageGroup *addImageGroup(const ImageGroupLayout &layout);
 
     void paintEvent(QPaintEvent *event) override;
 
@@ -77,7 +81,13 @@ private:
     StartUpPosition startUpPosition_;
     QColor back_;
     Picture picture_;
-    QVector<CommandButton *> buttons_;
+    // The controls that take the focus, by tab index: a button, or a group's members.
+    struct TabStop
+    {
+        int tabIndex;
+        QVector<QWidget *> widgets;
+    };
+    QVector<TabStop> tabStops_;
 };
 
 } // namespace corvantis::runtime

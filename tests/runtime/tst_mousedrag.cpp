@@ -11,7 +11,7 @@
 
 using namespace testmouse;
 
-class tst_AutomaticDrag : public QObject
+class tst_MouseDrag : public QObject
 {
     Q_OBJECT
 
@@ -34,19 +34,19 @@ private:
     TestForm *form = nullptr;
 };
 
-void tst_AutomaticDrag::init()
+void tst_MouseDrag::init()
 {
     form = new TestForm;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
-void tst_AutomaticDrag::cleanup()
+void tst_MouseDrag::cleanup()
 {
     delete form;
 }
 
-QPoint tst_AutomaticDrag::spot(const QString &name) const
+QPoint tst_MouseDrag::spot(const QString &name) const
 {
     if (name == QLatin1String("background"))
         return QPoint(480, 20);
@@ -61,7 +61,7 @@ QPoint tst_AutomaticDrag::spot(const QString &name) const
     return w->mapTo(form, w->rect().center()) + (offCentre ? QPoint(20, 10) : QPoint());
 }
 
-void tst_AutomaticDrag::gesture_data()
+void tst_MouseDrag::gesture_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QStringList>("via");
@@ -73,7 +73,7 @@ void tst_AutomaticDrag::gesture_data()
         << QStringList{"over 0 enter from Img_0", "over 0 leave from Img_0",
                        "over 1 enter from Img_0", "over 1 over from Img_0",
                        "drop 1 from Img_0",       "ended 0 dropped"};
-    // A press and a release on the same image is a click (tst_accessibledrag): no drop.
+    // A press and a release on the same image is a click (tst_imageexchange): no drop.
     QTest::newRow("released on itself without leaving it: a click")
         << "Img_1" << QStringList{} << "Img_1+"
         << QStringList{"over 1 enter from Img_1", "over 1 over from Img_1", "ended 1 not dropped"};
@@ -111,7 +111,7 @@ void tst_AutomaticDrag::gesture_data()
         << "Manual" << QStringList{"Img_1", "Img_2"} << "Img_0" << QStringList{};
 }
 
-void tst_AutomaticDrag::gesture()
+void tst_MouseDrag::gesture()
 {
     QFETCH(QString, from);
     QFETCH(QStringList, via);
@@ -127,7 +127,7 @@ void tst_AutomaticDrag::gesture()
     QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
 }
 
-void tst_AutomaticDrag::feedbackFollowsThePointer()
+void tst_MouseDrag::feedbackFollowsThePointer()
 {
     // Right button: no drag at all.
     Press(form, spot("Img_0"), Qt::RightButton);
@@ -150,7 +150,7 @@ void tst_AutomaticDrag::feedbackFollowsThePointer()
     QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
 }
 
-void tst_AutomaticDrag::dragEndsWithoutRelease_data()
+void tst_MouseDrag::dragEndsWithoutRelease_data()
 {
     QTest::addColumn<QString>("interruption");
     QTest::newRow("window hidden") << "hide";
@@ -159,7 +159,7 @@ void tst_AutomaticDrag::dragEndsWithoutRelease_data()
     QTest::newRow("release lost, pointer moves with no button") << "lost";
 }
 
-void tst_AutomaticDrag::dragEndsWithoutRelease()
+void tst_MouseDrag::dragEndsWithoutRelease()
 {
     QFETCH(QString, interruption);
 
@@ -189,7 +189,7 @@ void tst_AutomaticDrag::dragEndsWithoutRelease()
     QVERIFY(form->log.filter(QRegularExpression("^drop")).isEmpty());
 }
 
-void tst_AutomaticDrag::handlerEndsTheDrag_data()
+void tst_MouseDrag::handlerEndsTheDrag_data()
 {
     QTest::addColumn<QString>("hideAfter");
     QTest::addColumn<QStringList>("via");
@@ -208,7 +208,7 @@ void tst_AutomaticDrag::handlerEndsTheDrag_data()
                        "over 1 enter from Img_0", "ended 0 not dropped"};
 }
 
-void tst_AutomaticDrag::handlerEndsTheDrag()
+void tst_MouseDrag::handlerEndsTheDrag()
 {
     QFETCH(QString, hideAfter);
     QFETCH(QStringList, via);
@@ -227,7 +227,7 @@ void tst_AutomaticDrag::handlerEndsTheDrag()
     QVERIFY(!form->findChild<QWidget *>(QStringLiteral("DragFeedback")));
 }
 
-void tst_AutomaticDrag::otherButtonReleasedDuringDrag_data()
+void tst_MouseDrag::otherButtonReleasedDuringDrag_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<QString>("releasedAt");
@@ -237,7 +237,7 @@ void tst_AutomaticDrag::otherButtonReleasedDuringDrag_data()
     QTest::newRow("middle button, over another image") << Qt::MiddleButton << "Img_1";
 }
 
-void tst_AutomaticDrag::otherButtonReleasedDuringDrag()
+void tst_MouseDrag::otherButtonReleasedDuringDrag()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QString, releasedAt);
@@ -259,6 +259,6 @@ void tst_AutomaticDrag::otherButtonReleasedDuringDrag()
     QVERIFY(!form->images(0)->isDragging());
 }
 
-CORVANTIS_WINDOW_TEST_MAIN(tst_AutomaticDrag)
+CORVANTIS_WINDOW_TEST_MAIN(tst_MouseDrag)
 
-#include "tst_automaticdrag.moc"
+#include "tst_mousedrag.moc"
