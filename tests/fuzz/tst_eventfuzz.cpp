@@ -20,7 +20,7 @@
 //
 // CORVANTIS_FUZZ_SEED and CORVANTIS_FUZZ_EVENTS replay or lengthen a run; a failure
 // prints the seed and the step.
-#include "expected.h"
+#include "facts.h"
 #include "form1fixture.h"
 #include "imageexchange.h"
 #include "imagegroup.h"
@@ -296,8 +296,8 @@ QString tst_EventFuzz::checkFocus(bool every)
     const QRect dragged = feedback && feedback->isVisible() ? feedback->geometry() : QRect();
     const auto ringArea = [this](const runtime::ImageBox *card) {
         const QRect r = f.cardRect(card->property("Index").toInt());
-        return r.adjusted(-expected::kFocusReach, -expected::kFocusReach, expected::kFocusReach,
-                          expected::kFocusReach);
+        return r.adjusted(-facts::kFocusReach, -facts::kFocusReach, facts::kFocusReach,
+                          facts::kFocusReach);
     };
     QList<const runtime::ImageBox *> look;
     if (every) {

@@ -1,5 +1,6 @@
 // The About window: its texts, fonts, colours and tooltips, the two links as the user
 // clicks them, and Module1's shell call.
+#include "facts.h"
 #include "forminstance.h"
 #include "frmabout.h"
 #include "imagebox.h"
@@ -68,7 +69,7 @@ void tst_FrmAbout::loadHandlerTexts()
 {
     QCOMPARE(about->windowTitle(), QStringLiteral("关于 Corvantis"));
     QCOMPARE(label("lblTitle")->text(), QStringLiteral("Corvantis"));
-    QCOMPARE(label("lblVersion")->text(), QStringLiteral("版本 1.0.0"));
+    QCOMPARE(label("lblVersion")->text(), facts::VersionText());
 
     // Before the load handler the stored layout has no title or version.
     frmAbout unloaded;

@@ -1,6 +1,7 @@
 // The information windows opened through the main window's buttons: one instance each,
 // brought to the front while open, loaded afresh after a close, and all three open beside
 // a main window that stays usable.
+#include "facts.h"
 #include "form1.h"
 #include "forminstance.h"
 #include "label.h"
@@ -154,7 +155,7 @@ void tst_InfoLifecycle::lifecycle()
         QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
                  QStringLiteral("Corvantis"));
         QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
-                 QStringLiteral("版本 1.0.0"));
+                 facts::VersionText());
     }
 }
 

@@ -1,5 +1,6 @@
 // The three information windows as the runtime creates them: window properties, client
 // sizes, the pictures and the colours around them, keys, and the start-up position.
+#include "facts.h"
 #include "forminstance.h"
 #include "frmabout.h"
 #include "frmjiazhiguan.h"
@@ -76,11 +77,11 @@ void tst_InfoWindows::windowProperties_data()
     QTest::addColumn<QSize>("client");
     QTest::addColumn<bool>("taskbar");
     QTest::newRow("FrmJiazhiguan") << "FrmJiazhiguan"
-                                   << "含义" << QSize(600, 626) << true;
+                                   << "含义" << facts::kMeaningClient << true;
     QTest::newRow("FrmNotice") << "FrmNotice"
-                               << "说明" << QSize(500, 426) << true;
+                               << "说明" << facts::kNoticeClient << true;
     QTest::newRow("frmAbout") << "frmAbout"
-                              << "关于 Corvantis" << QSize(576, 265) << false;
+                              << "关于 Corvantis" << facts::kAboutClient << false;
 }
 
 void tst_InfoWindows::windowProperties()
@@ -224,31 +225,31 @@ void tst_InfoWindows::startUpPosition_data()
 
     // 600 x 626: centre pixel at 299, 312 from its corner.
     QTest::newRow("FrmJiazhiguan, no main window")
-        << "FrmJiazhiguan" << false << QPoint() << QRect(340, 199, 600, 626);
+        << "FrmJiazhiguan" << false << QPoint() << QRect(QPoint(340, 199), facts::kMeaningClient);
     QTest::newRow("FrmJiazhiguan, main window moved")
-        << "FrmJiazhiguan" << true << moved << QRect(220, 259, 600, 626);
+        << "FrmJiazhiguan" << true << moved << QRect(QPoint(220, 259), facts::kMeaningClient);
     QTest::newRow("FrmJiazhiguan, main window partly off the screen")
-        << "FrmJiazhiguan" << true << offScreen << QRect(680, 398, 600, 626);
+        << "FrmJiazhiguan" << true << offScreen << QRect(QPoint(680, 398), facts::kMeaningClient);
     QTest::newRow("FrmJiazhiguan, main window partly off the left")
-        << "FrmJiazhiguan" << true << offLeft << QRect(0, 199, 600, 626);
+        << "FrmJiazhiguan" << true << offLeft << QRect(QPoint(0, 199), facts::kMeaningClient);
     // 500 x 426: centre pixel at 249, 212.
     QTest::newRow("FrmNotice, no main window")
-        << "FrmNotice" << false << QPoint() << QRect(390, 299, 500, 426);
+        << "FrmNotice" << false << QPoint() << QRect(QPoint(390, 299), facts::kNoticeClient);
     QTest::newRow("FrmNotice, main window moved")
-        << "FrmNotice" << true << moved << QRect(270, 359, 500, 426);
+        << "FrmNotice" << true << moved << QRect(QPoint(270, 359), facts::kNoticeClient);
     QTest::newRow("FrmNotice, main window partly off the screen")
-        << "FrmNotice" << true << offScreen << QRect(780, 598, 500, 426);
+        << "FrmNotice" << true << offScreen << QRect(QPoint(780, 598), facts::kNoticeClient);
     QTest::newRow("FrmNotice, main window partly off the top")
-        << "FrmNotice" << true << offTop << QRect(390, 0, 500, 426);
+        << "FrmNotice" << true << offTop << QRect(QPoint(390, 0), facts::kNoticeClient);
     // 576 x 265: centre pixel at 287, 132.
     QTest::newRow("frmAbout, no main window")
-        << "frmAbout" << false << QPoint() << QRect(352, 379, 576, 265);
+        << "frmAbout" << false << QPoint() << QRect(QPoint(352, 379), facts::kAboutClient);
     QTest::newRow("frmAbout, main window moved")
-        << "frmAbout" << true << moved << QRect(232, 439, 576, 265);
+        << "frmAbout" << true << moved << QRect(QPoint(232, 439), facts::kAboutClient);
     QTest::newRow("frmAbout, main window partly off the screen")
-        << "frmAbout" << true << offScreen << QRect(704, 759, 576, 265);
+        << "frmAbout" << true << offScreen << QRect(QPoint(704, 759), facts::kAboutClient);
     QTest::newRow("frmAbout, main window partly off the left and the top")
-        << "frmAbout" << true << offTopLeft << QRect(0, 0, 576, 265);
+        << "frmAbout" << true << offTopLeft << QRect(QPoint(0, 0), facts::kAboutClient);
 }
 
 void tst_InfoWindows::startUpPosition()
@@ -262,7 +263,7 @@ void tst_InfoWindows::startUpPosition()
     // Hidden, it stays at 0, 0, where centring over it would differ from centring on the
     // screen.
     QWidget main;
-    main.resize(987, 599);
+    main.resize(facts::kMainClient);
     if (withMainWindow) {
         main.move(QPoint(146, 212) + mainMovedBy);
         main.show();

@@ -5,7 +5,7 @@
 
 #include "accessibleevents.h"
 #include "catalogue.h"
-#include "expected.h"
+#include "facts.h"
 #include "form1layout.h"
 #include "imageexchange.h"
 #include "screenshots.h"
@@ -160,7 +160,7 @@ void tst_Form1::verifyCardsShowBoard() const
 void tst_Form1::startUp()
 {
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Corvantis"));
-    QCOMPARE(f.form->size(), expected::kMainClient);
+    QCOMPARE(f.form->size(), facts::kMainClient);
     QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
     const Qt::WindowFlags flags = f.form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -511,13 +511,13 @@ void tst_Form1::verifyScreen(const QImage &untouched, int chosen) const
         QPainter p(&expectedShot);
         const QRect r = f.cardRect(ringed);
         for (int band = 0; band < 3; ++band) {
-            const int out = expected::kFocusReach - band * expected::kFocusBand;
+            const int out = facts::kFocusReach - band * facts::kFocusBand;
             const QRect outer = r.adjusted(-out, -out, out, out);
-            const QRect inner = outer.adjusted(expected::kFocusBand, expected::kFocusBand,
-                                               -expected::kFocusBand, -expected::kFocusBand);
+            const QRect inner = outer.adjusted(facts::kFocusBand, facts::kFocusBand,
+                                               -facts::kFocusBand, -facts::kFocusBand);
             const QRegion frame = QRegion(outer).subtracted(QRegion(inner));
             for (const QRect &part : frame)
-                p.fillRect(part, QColor::fromRgb(expected::kFocusBands[2 - band]));
+                p.fillRect(part, QColor::fromRgb(facts::kFocusBands[2 - band]));
         }
     }
     QRegion judged(shot.rect());
@@ -543,7 +543,7 @@ void tst_Form1::verifyScreen(const QImage &untouched, int chosen) const
     if (ringed >= 0)
         QCOMPARE(FocusRing(shot, f.cardRect(ringed), untouched), QStringLiteral("focus"));
     for (const char *name : {"CmdCount", "CmdJob", "CmdZhonggao", "CmdCopyright"})
-        QCOMPARE(FocusSign(shot, f.button(name)->geometry(), expected::kButtonFace),
+        QCOMPARE(FocusSign(shot, f.button(name)->geometry(), facts::kButtonFace),
                  f.button(name) == focus ? "sign" : "none");
 }
 
@@ -849,10 +849,10 @@ void tst_Form1::focusSigns()
     const QRect r = f.cardRect(slot);
     QCOMPARE(FocusRing(shot, r, before), QStringLiteral("focus"));
 
-    const int w = expected::kOutlineWidth;
-    const int reach = expected::kFocusReach;
+    const int w = facts::kOutlineWidth;
+    const int reach = facts::kFocusReach;
     const QColor outline = shot.pixelColor(r.topLeft());
-    const QColor ring = QColor::fromRgb(expected::kFocusBands[1]);
+    const QColor ring = QColor::fromRgb(facts::kFocusBands[1]);
     struct Side
     {
         QPoint step; // outwards, one pixel
@@ -889,15 +889,15 @@ void tst_Form1::focusSigns()
     QVERIFY(ringLowest >= 3.0);
     // The outline and the ring stay apart: a white band between them.
     for (const Side &side : sides)
-        QCOMPARE(shot.pixel(side.edge + side.step), expected::kFocusBands[0]);
+        QCOMPARE(shot.pixel(side.edge + side.step), facts::kFocusBands[0]);
 
     // A focused button's sign against its face.
     QTest::keyClick(window, Qt::Key_Tab);
     const QImage buttons = f.shown();
     const QRect count = f.button("CmdCount")->geometry();
-    QCOMPARE(FocusSign(buttons, count, expected::kButtonFace), QStringLiteral("sign"));
-    const QPoint dot = count.topLeft() + QPoint(expected::kSignInset, expected::kSignInset);
-    const double sign = Contrast(buttons.pixelColor(dot), QColor::fromRgb(expected::kButtonFace));
+    QCOMPARE(FocusSign(buttons, count, facts::kButtonFace), QStringLiteral("sign"));
+    const QPoint dot = count.topLeft() + QPoint(facts::kSignInset, facts::kSignInset);
+    const double sign = Contrast(buttons.pixelColor(dot), QColor::fromRgb(facts::kButtonFace));
     qInfo("button focus sign %s on the face: %.2f:1", qPrintable(buttons.pixelColor(dot).name()),
           sign);
     QVERIFY(sign >= 3.0);

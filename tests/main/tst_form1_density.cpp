@@ -4,7 +4,7 @@
 // The focus ring stays crisp: white and black device pixels, nothing between.
 #include "form1fixture.h"
 
-#include "expected.h"
+#include "facts.h"
 #include "imagegroup.h"
 #include "pictures.h"
 #include "testmain.h"
@@ -92,13 +92,13 @@ void tst_Form1Density::controlsLineUpWithThePicture()
     const qreal expected = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     scale = f.form->devicePixelRatioF();
     QCOMPARE(scale, expected);
-    QCOMPARE(f.form->size(), expected::kMainClient); // device-independent pixels
+    QCOMPARE(f.form->size(), facts::kMainClient); // device-independent pixels
 
     runtime::MessageBox::SetAnswererForTests([](QMessageBox *box) { box->accept(); });
     f.click("CmdCount");
     f.drag("0>14");
     const QImage shot = f.form->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(shot.size(), expected::kMainClient * scale);
+    QCOMPARE(shot.size(), facts::kMainClient * scale);
 
     // The background wherever no control covers it (JPEG: a little noise allowed). The
     // cards' group draws nothing while it has no focus.
@@ -154,7 +154,7 @@ void tst_Form1Density::focusRingIsCrisp()
     QCOMPARE(QApplication::focusWidget(), f.card(6));
     const QImage shot = f.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect card = f.cardRect(6);
-    const int reach = expected::kFocusReach;
+    const int reach = facts::kFocusReach;
     // Across the middle of each side, from the card outwards: the device pixels wholly
     // inside the ring are white or black, the black ones one run at least as wide as the
     // black band, and white on both sides of it.
@@ -189,7 +189,7 @@ void tst_Form1Density::focusRingIsCrisp()
               qPrintable(seen));
         QVERIFY2(!seen.contains(QLatin1Char('?')), qPrintable(seen));
         const int black = int(seen.count(QLatin1Char('b')));
-        QVERIFY2(black >= qFloor(expected::kFocusBand * scale), qPrintable(seen));
+        QVERIFY2(black >= qFloor(facts::kFocusBand * scale), qPrintable(seen));
         QVERIFY2(QRegularExpression(QStringLiteral("^w+b+w+$")).match(seen).hasMatch(),
                  qPrintable(seen));
     }

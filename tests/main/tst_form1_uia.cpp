@@ -1,7 +1,10 @@
 // What Windows screen readers are told of a choice and an exchange: the UI Automation
-// notifications that Form1 raises on its window. Windows only; under Wine, which has no
-// UI Automation notifications, UIAutomationCore.dll is a stand-in put in the system folder
-// (uiautomationcore_standin.cpp) that keeps what it is asked to raise.
+// notifications that Form1 raises on its window; and what they find as the keyboard moves
+// over the cards: the focus events of Qt's UI Automation bridge, and the focused card as an
+// element, with its name, description, control type and selection state. Windows only;
+// under Wine, which has no UI Automation notifications, UIAutomationCore.dll is a stand-in
+// put in the system folder (uiautomationcore_standin.cpp) that keeps what it is asked to
+// raise.
 #include "form1fixture.h"
 
 #include "catalogue.h"
@@ -11,7 +14,73 @@
 
 #include <windows.h>
 
+#include <oleauto.h>
+#include <uiautomationcore.h>
+
 using namespace corvantis;
+
+namespace {
+
+// From UIAutomationClient.h and UIAutomationCore.h of the Windows 10 SDK, which mingw-w64
+// lacks.
+constexpr EVENTID kFocusChangedEvent = 20005;      // UIA_AutomationFocusChangedEventId
+constexpr EVENTID kElementSelectedEvent = 20012;   // UIA_SelectionItem_ElementSelectedEventId
+constexpr PATTERNID kSelectionItemPattern = 10010; // UIA_SelectionItemPatternId
+constexpr PROPERTYID kControlTypeProperty = 30003; // UIA_ControlTypePropertyId
+constexpr PROPERTYID kNameProperty = 30005;        // UIA_NamePropertyId
+constexpr PROPERTYID kFocusableProperty = 30009;   // UIA_IsKeyboardFocusablePropertyId
+constexpr PROPERTYID kFullDescription = 30159;     // UIA_FullDescriptionPropertyId
+constexpr int kListItemControlType = 50007;        // UIA_ListItemControlTypeId
+
+MIDL_INTERFACE("2acad808-b2d4-452d-a407-91ff1ad167b2")
+SelectionItemProvider : public IUnknown
+{
+public:
+    virtual HRESULT STDMETHODCALLTYPE Select() = 0;
+    virtual HRESULT STDMETHODCALLTYPE AddToSelection() = 0;
+    virtual HRESULT STDMETHODCALLTYPE RemoveFromSelection() = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsSelected(BOOL * selected) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_SelectionContainer(IRawElementProviderSimple **) = 0;
+};
+
+// A property of element as a screen reader reads it: text, a number or a truth value.
+QVariant Property(IRawElementProviderSimple *element, PROPERTYID id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    if (FAILED(element->GetPropertyValue(id, &value)))
+        return QVariant();
+    QVariant read;
+    if (value.vt == VT_BSTR)
+        read = QString::fromWCharArray(value.bstrVal, int(SysStringLen(value.bstrVal)));
+    else if (value.vt == VT_I4)
+        read = int(value.lVal);
+    else if (value.vt == VT_BOOL)
+        read = value.boolVal != VARIANT_FALSE;
+    VariantClear(&value);
+    return read;
+}
+
+// Whether element tells through its SelectionItem pattern that it is selected; a null
+// QVariant when it has no such pattern.
+QVariant Selected(IRawElementProviderSimple *element)
+{
+    IUnknown *pattern = nullptr;
+    if (FAILED(element->GetPatternProvider(kSelectionItemPattern, &pattern)) || !pattern)
+        return QVariant();
+    SelectionItemProvider *item = nullptr;
+    BOOL selected = FALSE;
+    const HRESULT found =
+        pattern->QueryInterface(__uuidof(SelectionItemProvider), reinterpret_cast<void **>(&item));
+    pattern->Release();
+    if (FAILED(found) || !item)
+        return QVariant();
+    item->get_IsSelected(&selected);
+    item->Release();
+    return bool(selected);
+}
+
+} // namespace
 
 class tst_Form1Uia : public QObject
 {
@@ -24,6 +93,8 @@ private slots:
     void cleanup();
     void notifications_data();
     void notifications();
+    void keyboardFocus_data();
+    void keyboardFocus();
 
 private:
     QString systemCopy() const;
@@ -35,8 +106,10 @@ private:
 
     using LastNotification = const wchar_t *(*)(HWND *, int *, int *, int *);
     using SetListening = void (*)(BOOL);
+    using LastEvent = IRawElementProviderSimple *(*)(EVENTID, int *);
     LastNotification last = nullptr;
     SetListening setListening = nullptr;
+    LastEvent lastEvent = nullptr;
     Form1Fixture f;
 };
 
@@ -63,7 +136,9 @@ void tst_Form1Uia::initTestCase()
         reinterpret_cast<void *>(GetProcAddress(module, "StandInLastNotification")));
     setListening = reinterpret_cast<SetListening>(
         reinterpret_cast<void *>(GetProcAddress(module, "StandInSetListening")));
-    QVERIFY2(last && setListening,
+    lastEvent = reinterpret_cast<LastEvent>(
+        reinterpret_cast<void *>(GetProcAddress(module, "StandInLastEvent")));
+    QVERIFY2(last && setListening && lastEvent,
              "Wine loaded its own DLL: WINEDLLOVERRIDES must name the stand-in");
 }
 
@@ -137,6 +212,64 @@ void tst_Form1Uia::notifications()
     QCOMPARE(window, reinterpret_cast<HWND>(f.form->winId()));
     QCOMPARE(kind, 2);       // NotificationKind_ActionCompleted
     QCOMPARE(processing, 3); // NotificationProcessing_MostRecent
+}
+
+// Keys to the window: "tab", "right", "down", "space", "escape". After them the last focus
+// event names the focused card, which a screen reader then reads.
+void tst_Form1Uia::keyboardFocus_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("item");       // the item whose card has the focus
+    QTest::addColumn<QString>("column"); // its column, as its description tells
+    QTest::addColumn<bool>("selected");  // what its SelectionItem pattern says
+
+    const QStringList toBoard{"tab", "tab", "tab", "tab"};
+    QTest::newRow("Tab onto the cards") << toBoard << 0 << "最重要" << false;
+    QTest::newRow("the next column") << toBoard + QStringList{"right"} << 4 << "重要" << false;
+    QTest::newRow("down the column")
+        << toBoard + QStringList{"right", "down"} << 5 << "重要" << false;
+    QTest::newRow("chosen") << toBoard + QStringList{"space"} << 0 << "已选择，最重要" << true;
+    QTest::newRow("let go") << toBoard + QStringList{"space", "escape"} << 0 << "最重要" << false;
+}
+
+void tst_Form1Uia::keyboardFocus()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, item);
+    QFETCH(QString, column);
+    QFETCH(bool, selected);
+
+    // A client asks the window for its element, as a screen reader does: Qt's bridge starts.
+    const auto hwnd = reinterpret_cast<HWND>(f.form->winId());
+    SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(UiaRootObjectId));
+    int focusBefore = 0;
+    lastEvent(kFocusChangedEvent, &focusBefore);
+    int selectedBefore = 0;
+    lastEvent(kElementSelectedEvent, &selectedBefore);
+    static const QHash<QString, Qt::Key> named{{"tab", Qt::Key_Tab},
+                                               {"right", Qt::Key_Right},
+                                               {"down", Qt::Key_Down},
+                                               {"space", Qt::Key_Space},
+                                               {"escape", Qt::Key_Escape}};
+    for (const QString &key : keys)
+        QTest::keyClick(f.form->windowHandle(), named.value(key));
+
+    int focusAfter = 0;
+    IRawElementProviderSimple *focused = lastEvent(kFocusChangedEvent, &focusAfter);
+    QVERIFY2(focusAfter > focusBefore, "no focus event reached UI Automation");
+    QVERIFY(focused);
+    QCOMPARE(Property(focused, kNameProperty).toString(), QString::fromUtf8(ItemStatement(item)));
+    QCOMPARE(Property(focused, kFullDescription).toString(), column);
+    QCOMPARE(Property(focused, kControlTypeProperty).toInt(), kListItemControlType);
+    QCOMPARE(Property(focused, kFocusableProperty).toBool(), true);
+    QCOMPARE(Selected(focused), QVariant(selected));
+    // Choosing raises the selection event on the card itself.
+    int selectedAfter = 0;
+    IRawElementProviderSimple *chosen = lastEvent(kElementSelectedEvent, &selectedAfter);
+    QCOMPARE(selectedAfter > selectedBefore, keys.contains(QStringLiteral("space")));
+    if (selectedAfter > selectedBefore)
+        QCOMPARE(Property(chosen, kNameProperty).toString(),
+                 QString::fromUtf8(ItemStatement(item)));
 }
 
 CORVANTIS_WINDOW_TEST_MAIN(tst_Form1Uia)

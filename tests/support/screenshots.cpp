@@ -1,6 +1,6 @@
 #include "screenshots.h"
 
-#include "expected.h"
+#include "facts.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -21,7 +21,7 @@ QImage Shown(QWidget *window, const QRect &area)
 
 QString OutlineRing(const QImage &shot, const QRect &rect, const QImage &reference, int step)
 {
-    const int band = expected::kOutlineWidth;
+    const int band = facts::kOutlineWidth;
     const int w = rect.width();
     const int h = rect.height();
     bool showsReference = true;
@@ -54,8 +54,8 @@ QString OutlineRing(const QImage &shot, const QRect &rect, const QImage &referen
 
 QString FocusRing(const QImage &shot, const QRect &rect, const QImage &plain)
 {
-    const QRect outer = rect.adjusted(-expected::kFocusReach, -expected::kFocusReach,
-                                      expected::kFocusReach, expected::kFocusReach);
+    const QRect outer = rect.adjusted(-facts::kFocusReach, -facts::kFocusReach, facts::kFocusReach,
+                                      facts::kFocusReach);
     bool focus = true;
     bool unchanged = true;
     for (int y = outer.top(); y <= outer.bottom(); ++y) {
@@ -70,9 +70,9 @@ QString FocusRing(const QImage &shot, const QRect &rect, const QImage &plain)
             const int dy = y < rect.top()      ? rect.top() - y
                            : y > rect.bottom() ? y - rect.bottom()
                                                : 0;
-            const int band = (std::max(dx, dy) - 1) / expected::kFocusBand;
+            const int band = (std::max(dx, dy) - 1) / facts::kFocusBand;
             const QRgb seen = shot.pixel(p) | 0xFF000000;
-            focus = focus && seen == expected::kFocusBands[band];
+            focus = focus && seen == facts::kFocusBands[band];
             unchanged = unchanged && seen == (plain.pixel(p) | 0xFF000000);
         }
     }
@@ -83,8 +83,8 @@ QString FocusRing(const QImage &shot, const QRect &rect, const QImage &plain)
 
 QString FocusSign(const QImage &shot, const QRect &rect, QRgb face)
 {
-    const int inset = expected::kSignInset;
-    const int dot = expected::kSignDot;
+    const int inset = facts::kSignInset;
+    const int dot = facts::kSignDot;
     bool sign = true;
     bool none = true;
     const auto look = [&](QPoint p, int along) {

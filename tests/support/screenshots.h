@@ -12,14 +12,14 @@ class QWidget;
 // the whole window, or only area (in its own coordinates) when one is given.
 QImage Shown(QWidget *window, const QRect &area = QRect());
 
-// How the ring of expected::kOutlineWidth pixels just inside rect looks in shot, against
+// How the ring of facts::kOutlineWidth pixels just inside rect looks in shot, against
 // reference (rect's size, ARGB32), which shows what is there without an outline at its
 // opaque pixels: "picture" when shot shows reference at every opaque pixel of the ring,
 // "outline" when the ring is all one colour that differs from reference at every opaque
 // pixel, "mixed" otherwise. Only every step-th pixel of the ring is looked at.
 QString OutlineRing(const QImage &shot, const QRect &rect, const QImage &reference, int step = 1);
 
-// How the expected::kFocusReach pixels around rect (outside it) look in shot: "focus" when
+// How the facts::kFocusReach pixels around rect (outside it) look in shot: "focus" when
 // they show the focus ring's bands exactly, "plain" when they show plain (a shot of the same
 // place with no focus ring) exactly, "mixed" otherwise.
 QString FocusRing(const QImage &shot, const QRect &rect, const QImage &plain);

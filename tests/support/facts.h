@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-namespace expected {
+namespace facts {
 
 // The About window's version line.
 inline QString VersionText()
@@ -37,4 +37,4 @@ inline constexpr QRgb kButtonFace = 0xFFFFC080;
 inline constexpr int kSignInset = 5;
 inline constexpr int kSignDot = 2;
 
-} // namespace expected
+} // namespace facts
