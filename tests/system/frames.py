@@ -25,7 +25,7 @@ import zipfile
 
 import harness
 import layout
-from harness import Failure, wait_for
+from harness import Failure
 
 # What each platform tells the window manager of each window: its type, whether it names an
 # owner (WM_TRANSIENT_FOR; None: either), and whether it is left off the taskbar. The Windows
@@ -109,16 +109,13 @@ def main(platform, program):
             found[entry.short] = window
             over = (harness.Rect(0, 0, *harness.SCREEN) if entry.over == "screen"
                     else main_frame)
-            # Mapped is not yet placed: wait until the frame is announced and centred, or a
+            # Mapped is not yet placed: read until the frame is announced and centred, or a
             # step has passed, and judge the last reading.
-            try:
-                wait_for(label + " to stand framed and centred", lambda: (
-                    lambda frame: frame and harness.centred(frame, over))(desk.frame(window)))
-            except Failure:
-                pass
-            client = desk.client(window)
-            extents = desk.extents(window) or (0, 0, 0, 0)
-            frame = desk.frame(window) or client
+            client, extents = harness.read_until(
+                lambda: (desk.client(window), desk.extents(window)),
+                lambda placed: placed[1] and harness.centred(harness.framed(*placed), over))
+            extents = extents or (0, 0, 0, 0)
+            frame = harness.framed(client, extents)
             print("%s: client %dx%d at (%d, %d), frame extents (l r t b) %s" % (
                 label, client.width, client.height, client.x, client.y, extents))
             if shots:
@@ -182,10 +179,8 @@ def main(platform, program):
             window = found[short]
             desk.xdotool("windowactivate", "--sync", window, "sleep", "0.2", "key",
                          "--clearmodifiers", "alt+F4")
-            try:
-                wait_for(short + " to close", lambda: not desk.viewable(window))
-            except Failure:
-                check(False, "%s closed on Alt+F4" % short)
+            shown = harness.read_until(lambda: desk.viewable(window), lambda shown: not shown)
+            check(not shown, "%s closed on Alt+F4" % short)
 
         def running(after):
             # Nothing to wait for while the program keeps running: give it a second to end.
@@ -203,11 +198,9 @@ def main(platform, program):
         close("notice")
         running("含义 and 说明 were closed, 关于 still open")
         close("about")
-        try:
-            wait_for("the program to end", lambda: app.poll() is not None, 20)
-            check(True, "the program ran while any window was open and ended with the last")
-        except Failure:
-            check(False, "the program still runs 20 s after its last window closed")
+        ended = harness.read_until(app.poll, lambda status: status is not None, 20)
+        check(ended is not None, "the program ran while any window was open and ended "
+              "within 20 s of the last closing")
     return check.status()
 
 

@@ -48,20 +48,29 @@ class Failure(Exception):
     """A check that does not hold, or a step that could not go on."""
 
 
-def wait_for(what, probe, seconds=STEP, interval=0.1, ignore=()):
-    """Returns probe()'s first true result, asking every interval seconds; an exception of a
-    type in ignore counts as not yet. Raises Failure after seconds."""
+def read_until(probe, ready, seconds=STEP, interval=0.1, ignore=()):
+    """Reads probe() every interval seconds until ready(reading) holds or seconds have
+    passed, and returns the last reading either way: the caller judges it, so that what
+    never came right fails with the caller's own finding. An exception of a type in ignore
+    reads as None."""
     deadline = time.monotonic() + seconds
     while True:
         try:
-            found = probe()
+            reading = probe()
         except ignore:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
+            reading = None
+        if ready(reading) or time.monotonic() > deadline:
+            return reading
         time.sleep(interval)
+
+
+def wait_for(what, probe, seconds=STEP, interval=0.1, ignore=()):
+    """Returns probe()'s first true result, asking every interval seconds; an exception of a
+    type in ignore counts as not yet. Raises Failure after seconds."""
+    found = read_until(probe, bool, seconds, interval, ignore)
+    if not found:
+        raise Failure("timed out waiting for " + what)
+    return found
 
 
 def require(*tools, modules=(), purpose="this check"):
@@ -84,6 +93,14 @@ def centred(rect, over):
     """Whether rect's centre lies within a pixel of over's."""
     return (abs(2 * rect.x + rect.width - 2 * over.x - over.width) <= 2 and
             abs(2 * rect.y + rect.height - 2 * over.y - over.height) <= 2)
+
+
+def framed(client, extents):
+    """The frame around a client area: the area grown by the window manager's extents,
+    (left, right, top, bottom)."""
+    left, right, top, bottom = extents
+    return Rect(client.x - left, client.y - top, client.width + left + right,
+                client.height + top + bottom)
 
 
 def _descendants():
@@ -321,15 +338,6 @@ class Desk:
         None until it has announced them."""
         value = self.prop(window, "_NET_FRAME_EXTENTS")
         return tuple(int(v) for v in value.split(",")) if value else None
-
-    def frame(self, window):
-        """The window's frame on the screen: its client area grown by the extents."""
-        extents = self.extents(window)
-        if extents is None:
-            return None
-        left, right, top, bottom = extents
-        c = self.client(window)
-        return Rect(c.x - left, c.y - top, c.width + left + right, c.height + top + bottom)
 
     # --- input and the screen -------------------------------------------------------------
 

@@ -27,7 +27,7 @@ import zipfile
 import harness
 import layout
 import screen
-from harness import Failure, wait_for
+from harness import wait_for
 
 ADVICE_START = layout.ADVICE[:layout.ADVICE.index("，")]
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvantis"
@@ -173,10 +173,8 @@ def main(installer, portable, art, embedded, version, card_name):
         run("wineserver", "-k")
         run("wine", os.path.join(app, "Uninstall.exe"), "/S")
         # The uninstaller runs from a copy of itself and returns at once.
-        try:
-            wait_for("the uninstaller", lambda: not os.path.exists(app), 60, interval=0.25)
-        except Failure:
-            pass
+        harness.read_until(lambda: os.path.exists(app), lambda there: not there, 60,
+                           interval=0.25)
         check(not os.path.exists(os.path.join(app, "corvantis.exe")),
               "the uninstaller removed the program")
         check(not start_menu_entries(), "the uninstaller removed the shortcut (left: %s)" %
