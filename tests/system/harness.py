@@ -30,6 +30,13 @@ from collections import namedtuple
 
 import PIL.ImageGrab
 
+# What every desk needs besides the standard library; require() tells when one is missing.
+DESK_MODULES = ("psutil",)
+try:
+    import psutil
+except ImportError:
+    pass
+
 # How long one step may take: long enough for a loaded machine, short enough that a broken
 # step fails well inside CTest's timeout.
 STEP = 15
@@ -75,14 +82,14 @@ def wait_for(what, probe, seconds=STEP, interval=0.1, ignore=()):
 
 def require(*tools, modules=(), purpose="this check"):
     """Exits with SKIPPED when a tool (a command on PATH or an absolute path) or a Python
-    module is missing; where the environment variable CI is set, a missing tool fails,
-    since a skip shows green."""
+    module (the desk's own, DESK_MODULES, and modules) is missing; where the environment
+    variable CI is set, a missing tool fails, since a skip shows green."""
     missing = [t for t in tools if not shutil.which(t)]
-    for module in modules:
+    for module in DESK_MODULES + tuple(modules):
         try:
             __import__(module)
         except ImportError:
-            missing.append("python3-" + module)
+            missing.append("python3-" + module.lower())
     if missing:
         print("not installed: %s; %s needs them" % (", ".join(missing), purpose),
               file=sys.stderr)
@@ -104,24 +111,13 @@ def framed(client, extents):
 
 
 def _descendants():
-    """The process ids below this process, deepest last."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as f:
-                stat = f.read()
-        except OSError:
-            continue
-        fields = stat[stat.rfind(")") + 2:].split()
-        if fields[0] != "Z":  # a zombie is gone already; it waits to be reaped
-            children.setdefault(int(fields[1]), []).append(int(entry))
-    found, queue = [], [os.getpid()]
-    while queue:
-        for child in children.get(queue.pop(0), []):
-            found.append(child)
-            queue.append(child)
+    """The processes below this one that still run."""
+    found = []
+    for process in psutil.Process().children(recursive=True):
+        # A zombie is gone already; it waits to be reaped.
+        with contextlib.suppress(psutil.NoSuchProcess):
+            if process.status() != psutil.STATUS_ZOMBIE:
+                found.append(process)
     return found
 
 
@@ -135,18 +131,20 @@ def _reap():
             return
 
 
+def _left():
+    """The processes below this one that still run, once the ended ones are reaped."""
+    _reap()
+    return _descendants()
+
+
 def end_descendants(grace=5):
     """Ends every process below this one: SIGTERM, then SIGKILL after grace seconds."""
     for sig in (signal.SIGTERM, signal.SIGKILL):
-        for pid in _descendants():
-            with contextlib.suppress(ProcessLookupError):
-                os.kill(pid, sig)
-        deadline = time.monotonic() + grace
-        while time.monotonic() < deadline:
-            _reap()
-            if not _descendants():
-                return
-            time.sleep(0.1)
+        for process in _descendants():
+            with contextlib.suppress(psutil.NoSuchProcess):
+                process.send_signal(sig)
+        if not read_until(_left, lambda left: not left, grace):
+            return
 
 
 class Desk:
