@@ -17,7 +17,7 @@ def close_to(colour, expected, tolerance):
 
 
 def main(program):
-    harness.require("Xvfb", "xdotool", "xprop", "xwininfo", purpose="the first-paint check")
+    harness.require("Xvfb", purpose="the first-paint check")
     check = harness.Checks()
     with harness.Desk() as desk:
         app = desk.start([program], "corvantis")

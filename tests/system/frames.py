@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The four windows under a real window manager (openbox), read from outside with the X
-tools: the main window, then 含义, 说明 and 关于, each opened from its button:
+"""The four windows under a real window manager (openbox), read from outside through X: the
+main window, then 含义, 说明 and 关于, each opened from its button:
   - the client area has its stated size, and the size hints fix it there (min = max);
   - the window manager frames the window (a title bar) and offers no maximise or resize;
     openbox offers minimise to every normal or dialog window whatever the program asks (it
@@ -52,7 +52,7 @@ def motif(desk, window):
     value = desk.prop(window, "_MOTIF_WM_HINTS")
     if not value:
         return 126, 126
-    flags, functions, decorations = (int(v, 0) for v in value.split(",")[:3])
+    flags, functions, decorations = value[:3]
     functions = functions if flags & 1 else 0x3F
     decorations = decorations if flags & 2 else 0x7F
     if functions & 1:
@@ -62,25 +62,13 @@ def motif(desk, window):
     return functions, decorations
 
 
-def size_hints(desk, window):
-    """(min width, min height, max width, max height) from WM_NORMAL_HINTS; None for a
-    field the window leaves out."""
-    found = {"minimum": (None, None), "maximum": (None, None)}
-    for line in desk.x("xprop", "-id", window, "WM_NORMAL_HINTS").splitlines():
-        for kind in found:
-            if "program specified %s size" % kind in line:
-                words = line.split(":")[1].split()
-                found[kind] = (int(words[0]), int(words[2]))
-    return found["minimum"] + found["maximum"]
-
-
 def first_type(desk, window):
     value = desk.prop(window, "_NET_WM_WINDOW_TYPE")
-    return value.split(",")[0].strip().replace("_NET_WM_WINDOW_TYPE_", "") if value else ""
+    return value[0].replace("_NET_WM_WINDOW_TYPE_", "") if value else ""
 
 
 def main(platform, program):
-    harness.require("Xvfb", "openbox", "xdotool", "xprop", "xwininfo",
+    harness.require("Xvfb", "openbox", "xdotool",
                     *(("wine", "wineboot", "wineserver") if platform == "windows" else ()),
                     purpose="the frame check")
     expected = EXPECTED[platform]
@@ -124,15 +112,15 @@ def main(platform, program):
             size = (client.width, client.height)
             check(size == entry.client, "%s: the client area is %dx%d (%dx%d)" % (
                 (label,) + entry.client + size))
-            hints = size_hints(desk, window)
+            hints = desk.size_hints(window)
             check(hints == entry.client * 2, "%s: the size hints (min w h, max w h) fix it "
                   "at %dx%d (%s)" % ((label,) + entry.client + (hints,)))
             check(extents[2] > 0, "%s: the window manager put a title bar on it" % label)
-            actions = desk.prop(window, "_NET_WM_ALLOWED_ACTIONS")
+            actions = desk.prop(window, "_NET_WM_ALLOWED_ACTIONS") or []
             offered = [a for a in ("MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE")
                        if "_NET_WM_ACTION_" + a in actions]
             check(not offered, "%s: the window manager offers no maximise or resize (%s)" %
-                  (label, actions.replace("_NET_WM_ACTION_", "")))
+                  (label, " ".join(a.replace("_NET_WM_ACTION_", "") for a in actions)))
             functions, decorations = motif(desk, window)
             # Functions 8 minimise, 16 maximise; decorations 32 minimise box, 64 maximise
             # box. (Resizing is what the size hints forbid.)
@@ -140,22 +128,24 @@ def main(platform, program):
                   "%s: the program asks for no minimise or maximise (Motif functions %d, "
                   "decorations %d)" % (label, functions, decorations))
             name = desk.prop(window, "_NET_WM_NAME")
-            check(name == '"%s"' % entry.title, "%s: the title reads %s" % (label, name))
+            check(name == entry.title, '%s: the title reads "%s"' % (label, name))
 
             kind, owned, off_taskbar = expected[entry.short]
             got = first_type(desk, window)
             owner = desk.prop(window, "WM_TRANSIENT_FOR")
-            state = desk.prop(window, "_NET_WM_STATE")
+            shown_owner = " ".join("%#x" % w for w in owner) if owner else "unset"
+            state = desk.prop(window, "_NET_WM_STATE") or []
+            shown_state = " ".join(state)
             print("%s: window type %s, WM_TRANSIENT_FOR %s, state %s" % (
-                label, got, owner or "unset", state or "none"))
+                label, got, shown_owner, shown_state or "none"))
             if kind is not None:
                 check(got == kind, "%s: the window type is %s (%s)" % (label, kind, got))
             if owned is not None:
                 check(bool(owner) == owned, "%s: %s (WM_TRANSIENT_FOR %s)" % (
                     label, "owned by another window" if owned else "owned by no window",
-                    owner or "unset"))
+                    shown_owner))
             check(("_NET_WM_STATE_SKIP_TASKBAR" in state) == off_taskbar, "%s: %s the "
-                  "taskbar (%s)" % (label, "left off" if off_taskbar else "on", state))
+                  "taskbar (%s)" % (label, "left off" if off_taskbar else "on", shown_state))
             check(harness.centred(frame, over), "%s: the frame %s stands centred over the "
                   "%s %s" % (label, tuple(frame), entry.over, tuple(over)))
             if entry.over == "screen":
@@ -169,7 +159,7 @@ def main(platform, program):
             after = desk.client(window)
             check(after == client, "%s: the corner drag left the client area %s (%s)" % (
                 label, tuple(client), tuple(after)))
-            check(size_hints(desk, window) == hints,
+            check(desk.size_hints(window) == hints,
                   "%s: the corner drag left the size hints" % label)
         if check.failed:
             return check.status()

@@ -9,9 +9,11 @@ speech server, Wine's wineserver, the accessibility registry), stays its descend
 the desk ends all of them, first with SIGTERM, then with SIGKILL. A CTest timeout (SIGTERM)
 closes the desk too.
 
-The desk also finds windows by their title (_NET_WM_NAME, in UTF-8 whatever the locale),
-reads their client area and the frame the window manager put around them, sends real input
-through XTEST (xdotool), and takes screenshots as Pillow images. Its waits poll, bounded.
+The desk reads the screen through one X connection of its own (python3-xlib), open while
+the desk is: it finds windows by their title (_NET_WM_NAME, in UTF-8 whatever the locale),
+reads their properties, their client area and the frame the window manager put around them.
+It sends real input through XTEST (xdotool), and takes screenshots as Pillow images. Its
+waits poll, bounded.
 
 Run as a program, it runs a command on a desk of its own and exits with its status:
     harness.py [--wine-prefix <name>] -- <command> [<argument>...]
@@ -31,9 +33,13 @@ from collections import namedtuple
 import PIL.ImageGrab
 
 # What every desk needs besides the standard library; require() tells when one is missing.
-DESK_MODULES = ("psutil",)
+DESK_MODULES = ("Xlib", "psutil")
 try:
     import psutil
+    import Xlib.display
+    import Xlib.error
+    import Xlib.X
+    import Xlib.Xutil
 except ImportError:
     pass
 
@@ -162,6 +168,8 @@ class Desk:
         self.own_home = own_home
         self.scratch = None
         self.prefix = None
+        self.display = None
+        self._atom_names = {}
 
     def __enter__(self):
         libc = ctypes.CDLL(None, use_errno=True)
@@ -179,8 +187,8 @@ class Desk:
             self._start_xvfb()
             if self.window_manager:
                 self.start(["openbox", "--sm-disable"], "openbox")
-                wait_for("openbox to manage the screen", lambda: "window id" in self.x(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+                wait_for("openbox to manage the screen", lambda: self.prop(
+                    self.display.screen().root.id, "_NET_SUPPORTING_WM_CHECK"))
             if self.accessibility:
                 os.environ["XDG_RUNTIME_DIR"] = self.scratch
                 self._start_session_bus()
@@ -194,6 +202,9 @@ class Desk:
     def __exit__(self, kind, error, trace):
         if kind is not None and not (kind is SystemExit and error.code in (0, None)):
             self.show_logs()
+        if self.display is not None:
+            with contextlib.suppress(Xlib.error.ConnectionClosedError, OSError):
+                self.display.close()
         end_descendants()
         shutil.rmtree(self.scratch, ignore_errors=True)
         return False
@@ -222,11 +233,17 @@ class Desk:
         # -displayfd reports the display's number only once the server takes clients.
         # -noreset: an X server resets when its last client leaves, refusing connections
         # meanwhile and dropping the root window's properties (the accessibility bus's
-        # address among them); the checks' X tools come and go all the time.
+        # address among them). The desk's own connection is one client from here on, but
+        # the server does not lean on it: the programs and tools come and go all the time,
+        # and a connection that breaks on an X error must not take the screen along.
         number = self._reported(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
                                  "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
                                 "xvfb", "Xvfb")
         os.environ["DISPLAY"] = ":" + number
+        try:
+            self.display = Xlib.display.Display(os.environ["DISPLAY"])
+        except Xlib.error.DisplayError as error:
+            raise Failure("no connection to Xvfb: %s" % error) from error
 
     def _start_session_bus(self):
         # dbus-run-session runs the bus while its command runs: here one that reports the
@@ -285,8 +302,8 @@ class Desk:
     # --- the X tools ----------------------------------------------------------------------
 
     def x(self, *args, check=True, timeout=STEP):
-        """Runs an X tool and returns its output. The tools read titles in UTF-8 whatever
-        the caller's locale."""
+        """Runs an X tool (xdotool, xclip) and returns its output, in the C.UTF-8 locale
+        whatever the caller's."""
         done = subprocess.run([str(a) for a in args], env=dict(os.environ, LC_ALL="C.UTF-8"),
                               capture_output=True, text=True, errors="replace",
                               timeout=timeout)
@@ -298,44 +315,95 @@ class Desk:
     def xdotool(self, *args):
         self.x("xdotool", *args)
 
+    # --- windows, read on the desk's X connection -------------------------------------
+    # A window is its X id. A window that goes while it is read reads as unset (or, for its
+    # client area, fails the step).
+
+    def _xwindow(self, window):
+        return self.display.create_resource_object("window", window)
+
+    def _atom_name(self, atom):
+        if atom not in self._atom_names:
+            self._atom_names[atom] = self.display.get_atom_name(atom)
+        return self._atom_names[atom]
+
+    def prop(self, window, name):
+        """The value of the window's property name: the text of a string (UTF8_STRING read
+        as UTF-8, STRING as Latin-1), the names of atoms, else the list of numbers (window
+        ids among them); None when unset."""
+        try:
+            found = self._xwindow(window).get_full_property(
+                self.display.get_atom(name), Xlib.X.AnyPropertyType, 1024)
+        except Xlib.error.XError:
+            return None
+        if found is None:
+            return None
+        kind = self._atom_name(found.property_type)
+        if found.format == 8:
+            return bytes(found.value).decode("utf-8" if kind == "UTF8_STRING" else "latin-1",
+                                             errors="replace")
+        if kind == "ATOM":
+            return [self._atom_name(atom) for atom in found.value]
+        return list(found.value)
+
     def windows(self, title):
-        """The visible windows titled title. The title is read from _NET_WM_NAME, which Qt
-        and Wine write in UTF-8; WM_NAME, which xdotool's --name matches, goes through the
+        """The viewable windows titled title, at any depth below the root. The title is read
+        from _NET_WM_NAME, which Qt and Wine write in UTF-8; WM_NAME goes through the
         program's locale and garbles Chinese in the C locale."""
         found = []
-        for window in self.x("xdotool", "search", "--onlyvisible", "--class", ".",
-                             check=False).split():
-            name = self.x("xprop", "-id", window, "-notype", "_NET_WM_NAME", check=False)
-            if name.strip() == '_NET_WM_NAME = "%s"' % title:
-                found.append(window)
+        pending = [self.display.screen().root]
+        while pending:
+            window = pending.pop()
+            try:
+                pending.extend(reversed(window.query_tree().children))
+                if (self.prop(window.id, "_NET_WM_NAME") == title and
+                        window.get_attributes().map_state == Xlib.X.IsViewable):
+                    found.append(window.id)
+            except Xlib.error.XError:
+                continue
         return found
 
     def window(self, title, seconds=30):
-        """The first visible window titled title, waited for."""
+        """The first viewable window titled title, waited for."""
         return wait_for("a window titled " + title, lambda: self.windows(title), seconds)[0]
-
-    def prop(self, window, name):
-        """The value of a window property as xprop prints it after "= "; "" when unset."""
-        out = self.x("xprop", "-id", window, name, check=False)
-        return out.partition("= ")[2].strip() if "= " in out else ""
 
     def client(self, window):
         """The window's client area, on the screen."""
-        info = {}
-        for line in self.x("xwininfo", "-id", window).splitlines():
-            key, _, value = line.strip().partition(":")
-            info[key] = value.strip()
-        return Rect(int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
-                    int(info["Width"]), int(info["Height"]))
+        xwindow = self._xwindow(window)
+        try:
+            size = xwindow.get_geometry()
+            at = self.display.screen().root.translate_coords(xwindow, 0, 0)
+        except Xlib.error.XError as error:
+            raise Failure("the window %#x could not be read: %s" % (window, error)) from error
+        return Rect(at.x, at.y, size.width, size.height)
 
     def viewable(self, window):
-        return "IsViewable" in self.x("xwininfo", "-id", window, check=False)
+        try:
+            return self._xwindow(window).get_attributes().map_state == Xlib.X.IsViewable
+        except Xlib.error.XError:
+            return False
 
     def extents(self, window):
         """(left, right, top, bottom) of the frame the window manager put around the window;
         None until it has announced them."""
         value = self.prop(window, "_NET_FRAME_EXTENTS")
-        return tuple(int(v) for v in value.split(",")) if value else None
+        return tuple(value) if value else None
+
+    def size_hints(self, window):
+        """(min width, min height, max width, max height) from WM_NORMAL_HINTS; None for a
+        field the window leaves out."""
+        try:
+            hints = self._xwindow(window).get_wm_normal_hints()
+        except Xlib.error.XError:
+            hints = None
+        if hints is None:
+            return (None,) * 4
+        minimum = maximum = (None, None)
+        if hints.flags & Xlib.Xutil.PMinSize:
+            minimum = (hints.min_width, hints.min_height)
+        if hints.flags & Xlib.Xutil.PMaxSize:
+            maximum = (hints.max_width, hints.max_height)
+        return minimum + maximum
 
     # --- input and the screen -------------------------------------------------------------
 

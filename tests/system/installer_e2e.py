@@ -53,8 +53,8 @@ def run(*args, timeout=120):
 
 
 def main(installer, portable, art, embedded, version, card_name):
-    harness.require("Xvfb", "wine", "wineboot", "wineserver", "xdotool", "xprop", "xwininfo",
-                     "xclip", purpose="the installer check")
+    harness.require("Xvfb", "wine", "wineboot", "wineserver", "xdotool", "xclip",
+                    purpose="the installer check")
     check = harness.Checks()
     with harness.Desk() as desk:
         pictures = os.path.join(desk.scratch, "pictures")
