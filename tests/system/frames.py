@@ -21,7 +21,6 @@ path prefix: a screenshot is kept as <prefix>-<window>.png once each window has 
 """
 import os
 import time
-import zipfile
 
 import harness
 import layout
@@ -76,10 +75,7 @@ def main(platform, program):
     shots = os.environ.get("CORVANTIS_FRAME_SHOTS")
     with harness.Desk(window_manager=True) as desk:
         if platform == "windows":
-            unpacked = os.path.join(desk.scratch, "unpacked")
-            zipfile.ZipFile(program).extractall(unpacked)
-            exes = [os.path.join(d, f) for d, _, fs in os.walk(unpacked) for f in fs
-                    if f == "corvantis.exe"]
+            exes = desk.unpack(program, "unpacked", "corvantis.exe")
             if not exes:
                 raise Failure("the zip holds no corvantis.exe")
             desk.wine_prefix("prefix")

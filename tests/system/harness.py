@@ -28,6 +28,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 from collections import namedtuple
 
 import PIL.ImageGrab
@@ -314,6 +315,14 @@ class Desk:
 
     def xdotool(self, *args):
         self.x("xdotool", *args)
+
+    def unpack(self, archive, name, program):
+        """Unpacks the zip archive into the desk's folder name; returns the paths of the
+        files called program in it."""
+        folder = os.path.join(self.scratch, name)
+        with zipfile.ZipFile(archive) as unzipping:
+            unzipping.extractall(folder)
+        return [os.path.join(d, f) for d, _, fs in os.walk(folder) for f in fs if f == program]
 
     # --- windows, read on the desk's X connection -------------------------------------
     # A window is its X id. A window that goes while it is read reads as unset (or, for its

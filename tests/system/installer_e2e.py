@@ -22,7 +22,6 @@ import filecmp
 import os
 import subprocess
 import time
-import zipfile
 
 import harness
 import layout
@@ -90,10 +89,7 @@ def main(installer, portable, art, embedded, version, card_name):
         started = time.monotonic()
         desk.wine_prefix("zip-prefix")
         print("Wine prefix ready in %.1f s" % (time.monotonic() - started), flush=True)
-        unpacked = os.path.join(desk.scratch, "unpacked")
-        zipfile.ZipFile(portable).extractall(unpacked)
-        exes = [os.path.join(d, f) for d, _, fs in os.walk(unpacked) for f in fs
-                if f == "corvantis.exe"]
+        exes = desk.unpack(portable, "unpacked", "corvantis.exe")
         check(len(exes) == 1, "the zip holds corvantis.exe")
         window, origin = start_program(exes[0])
         found = screen.board_mismatch(screen.showing(desk, origin, start, cards, 30), origin,
