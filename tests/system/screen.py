@@ -109,8 +109,9 @@ def play_known_case(desk, origin, cards, check):
     """The known case by pointer, on the main window whose client area is at origin: a real
     drag of slot 0 onto slot 14, then 计算职业倾向分值. Checks the board and the scores that
     reach the screen; returns once the advice box has opened."""
-    source, target = (layout.card_origin(slot) for slot in layout.DRAG)
-    desk.drag((origin[0] + source[0] + 64, origin[1] + source[1] + 51),
+    source = layout.card_centre(layout.DRAG[0])
+    target = layout.card_origin(layout.DRAG[1])
+    desk.drag((origin[0] + source[0], origin[1] + source[1]),
               (origin[0] + target[0] + 40, origin[1] + target[1] + 30))
     swapped = layout.known_board()
     found = board_mismatch(showing(desk, origin, swapped, cards, 15), origin, swapped, cards)
