@@ -300,6 +300,14 @@ class Desk:
             raise Failure("the Wine prefix %s did not boot" % name)
         return self.prefix
 
+    def unpack(self, archive, name, program):
+        """Unpacks the zip archive into the desk's folder name; returns the paths of the
+        files called program in it."""
+        folder = os.path.join(self.scratch, name)
+        with zipfile.ZipFile(archive) as unzipping:
+            unzipping.extractall(folder)
+        return [os.path.join(d, f) for d, _, fs in os.walk(folder) for f in fs if f == program]
+
     # --- the X tools ----------------------------------------------------------------------
 
     def x(self, *args, check=True, timeout=STEP):
@@ -316,15 +324,7 @@ class Desk:
     def xdotool(self, *args):
         self.x("xdotool", *args)
 
-    def unpack(self, archive, name, program):
-        """Unpacks the zip archive into the desk's folder name; returns the paths of the
-        files called program in it."""
-        folder = os.path.join(self.scratch, name)
-        with zipfile.ZipFile(archive) as unzipping:
-            unzipping.extractall(folder)
-        return [os.path.join(d, f) for d, _, fs in os.walk(folder) for f in fs if f == program]
-
-    # --- windows, read on the desk's X connection -------------------------------------
+    # --- windows, read on the desk's X connection -----------------------------------------
     # A window is its X id. A window that goes while it is read reads as unset (or, for its
     # client area, fails the step).
 
