@@ -10,9 +10,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libgif-dev libjpeg62-turbo-dev icoutils fonts-dejavu-core
   fonts-arphic-ukai fonts-arphic-uming fonts-noto-cjk
-  xvfb xdotool x11-utils openbox
+  xvfb xdotool openbox
   desktop-file-utils appstream appstream-compose dpkg-dev file lintian
-  at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-pil locales
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-pil python3-xlib python3-psutil
+  locales
   orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 # The window tests run again under these, and the Windows tests under the Chinese one (its

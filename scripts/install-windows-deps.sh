@@ -10,7 +10,7 @@ bash "$root/scripts/install-deps.sh"
 packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev wine wine64 nsis zip unzip perl dpkg-dev python3 xclip
-  python3-pefile python3-pil
+  python3-pefile python3-pil python3-xlib python3-psutil
 )
 
 sudo=""

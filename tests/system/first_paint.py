@@ -9,7 +9,7 @@ depends on, everything the program loads to show itself.
 
 import harness
 import layout
-from harness import Failure, wait_for
+from harness import Failure
 
 
 def close_to(colour, expected, tolerance):
@@ -17,7 +17,7 @@ def close_to(colour, expected, tolerance):
 
 
 def main(program):
-    harness.require("Xvfb", "xdotool", "xprop", "xwininfo", purpose="the first-paint check")
+    harness.require("Xvfb", purpose="the first-paint check")
     check = harness.Checks()
     with harness.Desk() as desk:
         app = desk.start([program], "corvantis")
@@ -28,16 +28,8 @@ def main(program):
         if client.width <= layout.BANNER_POINT[0] or client.height <= layout.BANNER_POINT[1]:
             raise Failure("the window is too small to hold %s" % (layout.BANNER_POINT,))
         # The window may be mapped before its first paint: look again until the colour shows.
-        shot = None
-
-        def painted():
-            nonlocal shot
-            shot = desk.screenshot()
-            return close_to(shot.getpixel(point), layout.BANNER_COLOUR, layout.BANNER_TOLERANCE)
-        try:
-            wait_for("the banner's colour", painted, interval=0.2)
-        except Failure:
-            pass
+        shot = harness.read_until(desk.screenshot, lambda shot: close_to(
+            shot.getpixel(point), layout.BANNER_COLOUR, layout.BANNER_TOLERANCE), interval=0.2)
         colour = "#%02X%02X%02X" % shot.getpixel(point)
         if not check(close_to(shot.getpixel(point), layout.BANNER_COLOUR,
                               layout.BANNER_TOLERANCE),

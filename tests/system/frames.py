@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The four windows under a real window manager (openbox), read from outside with the X
-tools: the main window, then 含义, 说明 and 关于, each opened from its button:
+"""The four windows under a real window manager (openbox), read from outside through X: the
+main window, then 含义, 说明 and 关于, each opened from its button:
   - the client area has its stated size, and the size hints fix it there (min = max);
   - the window manager frames the window (a title bar) and offers no maximise or resize;
     openbox offers minimise to every normal or dialog window whatever the program asks (it
@@ -21,11 +21,10 @@ path prefix: a screenshot is kept as <prefix>-<window>.png once each window has 
 """
 import os
 import time
-import zipfile
 
 import harness
 import layout
-from harness import Failure, wait_for
+from harness import Failure
 
 # What each platform tells the window manager of each window: its type, whether it names an
 # owner (WM_TRANSIENT_FOR; None: either), and whether it is left off the taskbar. The Windows
@@ -52,7 +51,7 @@ def motif(desk, window):
     value = desk.prop(window, "_MOTIF_WM_HINTS")
     if not value:
         return 126, 126
-    flags, functions, decorations = (int(v, 0) for v in value.split(",")[:3])
+    flags, functions, decorations = value[:3]
     functions = functions if flags & 1 else 0x3F
     decorations = decorations if flags & 2 else 0x7F
     if functions & 1:
@@ -62,25 +61,13 @@ def motif(desk, window):
     return functions, decorations
 
 
-def size_hints(desk, window):
-    """(min width, min height, max width, max height) from WM_NORMAL_HINTS; None for a
-    field the window leaves out."""
-    found = {"minimum": (None, None), "maximum": (None, None)}
-    for line in desk.x("xprop", "-id", window, "WM_NORMAL_HINTS").splitlines():
-        for kind in found:
-            if "program specified %s size" % kind in line:
-                words = line.split(":")[1].split()
-                found[kind] = (int(words[0]), int(words[2]))
-    return found["minimum"] + found["maximum"]
-
-
 def first_type(desk, window):
     value = desk.prop(window, "_NET_WM_WINDOW_TYPE")
-    return value.split(",")[0].strip().replace("_NET_WM_WINDOW_TYPE_", "") if value else ""
+    return value[0].replace("_NET_WM_WINDOW_TYPE_", "") if value else ""
 
 
 def main(platform, program):
-    harness.require("Xvfb", "openbox", "xdotool", "xprop", "xwininfo",
+    harness.require("Xvfb", "openbox", "xdotool",
                     *(("wine", "wineboot", "wineserver") if platform == "windows" else ()),
                     purpose="the frame check")
     expected = EXPECTED[platform]
@@ -88,10 +75,7 @@ def main(platform, program):
     shots = os.environ.get("CORVANTIS_FRAME_SHOTS")
     with harness.Desk(window_manager=True) as desk:
         if platform == "windows":
-            unpacked = os.path.join(desk.scratch, "unpacked")
-            zipfile.ZipFile(program).extractall(unpacked)
-            exes = [os.path.join(d, f) for d, _, fs in os.walk(unpacked) for f in fs
-                    if f == "corvantis.exe"]
+            exes = desk.unpack(program, "unpacked", "corvantis.exe")
             if not exes:
                 raise Failure("the zip holds no corvantis.exe")
             desk.wine_prefix("prefix")
@@ -109,16 +93,13 @@ def main(platform, program):
             found[entry.short] = window
             over = (harness.Rect(0, 0, *harness.SCREEN) if entry.over == "screen"
                     else main_frame)
-            # Mapped is not yet placed: wait until the frame is announced and centred, or a
+            # Mapped is not yet placed: read until the frame is announced and centred, or a
             # step has passed, and judge the last reading.
-            try:
-                wait_for(label + " to stand framed and centred", lambda: (
-                    lambda frame: frame and harness.centred(frame, over))(desk.frame(window)))
-            except Failure:
-                pass
-            client = desk.client(window)
-            extents = desk.extents(window) or (0, 0, 0, 0)
-            frame = desk.frame(window) or client
+            client, extents = harness.read_until(
+                lambda: (desk.client(window), desk.extents(window)),
+                lambda placed: placed[1] and harness.centred(harness.framed(*placed), over))
+            extents = extents or (0, 0, 0, 0)
+            frame = harness.framed(client, extents)
             print("%s: client %dx%d at (%d, %d), frame extents (l r t b) %s" % (
                 label, client.width, client.height, client.x, client.y, extents))
             if shots:
@@ -127,15 +108,15 @@ def main(platform, program):
             size = (client.width, client.height)
             check(size == entry.client, "%s: the client area is %dx%d (%dx%d)" % (
                 (label,) + entry.client + size))
-            hints = size_hints(desk, window)
+            hints = desk.size_hints(window)
             check(hints == entry.client * 2, "%s: the size hints (min w h, max w h) fix it "
                   "at %dx%d (%s)" % ((label,) + entry.client + (hints,)))
             check(extents[2] > 0, "%s: the window manager put a title bar on it" % label)
-            actions = desk.prop(window, "_NET_WM_ALLOWED_ACTIONS")
+            actions = desk.prop(window, "_NET_WM_ALLOWED_ACTIONS") or []
             offered = [a for a in ("MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE")
                        if "_NET_WM_ACTION_" + a in actions]
             check(not offered, "%s: the window manager offers no maximise or resize (%s)" %
-                  (label, actions.replace("_NET_WM_ACTION_", "")))
+                  (label, " ".join(a.replace("_NET_WM_ACTION_", "") for a in actions)))
             functions, decorations = motif(desk, window)
             # Functions 8 minimise, 16 maximise; decorations 32 minimise box, 64 maximise
             # box. (Resizing is what the size hints forbid.)
@@ -143,22 +124,24 @@ def main(platform, program):
                   "%s: the program asks for no minimise or maximise (Motif functions %d, "
                   "decorations %d)" % (label, functions, decorations))
             name = desk.prop(window, "_NET_WM_NAME")
-            check(name == '"%s"' % entry.title, "%s: the title reads %s" % (label, name))
+            check(name == entry.title, '%s: the title reads "%s"' % (label, name))
 
             kind, owned, off_taskbar = expected[entry.short]
             got = first_type(desk, window)
             owner = desk.prop(window, "WM_TRANSIENT_FOR")
-            state = desk.prop(window, "_NET_WM_STATE")
+            shown_owner = " ".join("%#x" % w for w in owner) if owner else "unset"
+            state = desk.prop(window, "_NET_WM_STATE") or []
+            shown_state = " ".join(state)
             print("%s: window type %s, WM_TRANSIENT_FOR %s, state %s" % (
-                label, got, owner or "unset", state or "none"))
+                label, got, shown_owner, shown_state or "none"))
             if kind is not None:
                 check(got == kind, "%s: the window type is %s (%s)" % (label, kind, got))
             if owned is not None:
                 check(bool(owner) == owned, "%s: %s (WM_TRANSIENT_FOR %s)" % (
                     label, "owned by another window" if owned else "owned by no window",
-                    owner or "unset"))
+                    shown_owner))
             check(("_NET_WM_STATE_SKIP_TASKBAR" in state) == off_taskbar, "%s: %s the "
-                  "taskbar (%s)" % (label, "left off" if off_taskbar else "on", state))
+                  "taskbar (%s)" % (label, "left off" if off_taskbar else "on", shown_state))
             check(harness.centred(frame, over), "%s: the frame %s stands centred over the "
                   "%s %s" % (label, tuple(frame), entry.over, tuple(over)))
             if entry.over == "screen":
@@ -172,7 +155,7 @@ def main(platform, program):
             after = desk.client(window)
             check(after == client, "%s: the corner drag left the client area %s (%s)" % (
                 label, tuple(client), tuple(after)))
-            check(size_hints(desk, window) == hints,
+            check(desk.size_hints(window) == hints,
                   "%s: the corner drag left the size hints" % label)
         if check.failed:
             return check.status()
@@ -182,10 +165,8 @@ def main(platform, program):
             window = found[short]
             desk.xdotool("windowactivate", "--sync", window, "sleep", "0.2", "key",
                          "--clearmodifiers", "alt+F4")
-            try:
-                wait_for(short + " to close", lambda: not desk.viewable(window))
-            except Failure:
-                check(False, "%s closed on Alt+F4" % short)
+            shown = harness.read_until(lambda: desk.viewable(window), lambda shown: not shown)
+            check(not shown, "%s closed on Alt+F4" % short)
 
         def running(after):
             # Nothing to wait for while the program keeps running: give it a second to end.
@@ -203,11 +184,9 @@ def main(platform, program):
         close("notice")
         running("含义 and 说明 were closed, 关于 still open")
         close("about")
-        try:
-            wait_for("the program to end", lambda: app.poll() is not None, 20)
-            check(True, "the program ran while any window was open and ended with the last")
-        except Failure:
-            check(False, "the program still runs 20 s after its last window closed")
+        ended = harness.read_until(app.poll, lambda status: status is not None, 20)
+        check(ended is not None, "the program ran while any window was open and ended "
+              "within 20 s of the last closing")
     return check.status()
 
 

@@ -9,9 +9,11 @@ speech server, Wine's wineserver, the accessibility registry), stays its descend
 the desk ends all of them, first with SIGTERM, then with SIGKILL. A CTest timeout (SIGTERM)
 closes the desk too.
 
-The desk also finds windows by their title (_NET_WM_NAME, in UTF-8 whatever the locale),
-reads their client area and the frame the window manager put around them, sends real input
-through XTEST (xdotool), and takes screenshots as Pillow images. Its waits poll, bounded.
+The desk reads the screen through one X connection of its own (python3-xlib), open while
+the desk is: it finds windows by their title (_NET_WM_NAME, in UTF-8 whatever the locale),
+reads their properties, their client area and the frame the window manager put around them.
+It sends real input through XTEST (xdotool), and takes screenshots as Pillow images. Its
+waits poll, bounded.
 
 Run as a program, it runs a command on a desk of its own and exits with its status:
     harness.py [--wine-prefix <name>] -- <command> [<argument>...]
@@ -26,9 +28,21 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 from collections import namedtuple
 
 import PIL.ImageGrab
+
+# What every desk needs besides the standard library; require() tells when one is missing.
+DESK_MODULES = ("Xlib", "psutil")
+try:
+    import psutil
+    import Xlib.display
+    import Xlib.error
+    import Xlib.X
+    import Xlib.Xutil
+except ImportError:
+    pass
 
 # How long one step may take: long enough for a loaded machine, short enough that a broken
 # step fails well inside CTest's timeout.
@@ -48,32 +62,41 @@ class Failure(Exception):
     """A check that does not hold, or a step that could not go on."""
 
 
-def wait_for(what, probe, seconds=STEP, interval=0.1, ignore=()):
-    """Returns probe()'s first true result, asking every interval seconds; an exception of a
-    type in ignore counts as not yet. Raises Failure after seconds."""
+def read_until(probe, ready, seconds=STEP, interval=0.1, ignore=()):
+    """Reads probe() every interval seconds until ready(reading) holds or seconds have
+    passed, and returns the last reading either way: the caller judges it, so that what
+    never came right fails with the caller's own finding. An exception of a type in ignore
+    reads as None."""
     deadline = time.monotonic() + seconds
     while True:
         try:
-            found = probe()
+            reading = probe()
         except ignore:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
+            reading = None
+        if ready(reading) or time.monotonic() > deadline:
+            return reading
         time.sleep(interval)
+
+
+def wait_for(what, probe, seconds=STEP, interval=0.1, ignore=()):
+    """Returns probe()'s first true result, asking every interval seconds; an exception of a
+    type in ignore counts as not yet. Raises Failure after seconds."""
+    found = read_until(probe, bool, seconds, interval, ignore)
+    if not found:
+        raise Failure("timed out waiting for " + what)
+    return found
 
 
 def require(*tools, modules=(), purpose="this check"):
     """Exits with SKIPPED when a tool (a command on PATH or an absolute path) or a Python
-    module is missing; where the environment variable CI is set, a missing tool fails,
-    since a skip shows green."""
+    module (the desk's own, DESK_MODULES, and modules) is missing; where the environment
+    variable CI is set, a missing tool fails, since a skip shows green."""
     missing = [t for t in tools if not shutil.which(t)]
-    for module in modules:
+    for module in DESK_MODULES + tuple(modules):
         try:
             __import__(module)
         except ImportError:
-            missing.append("python3-" + module)
+            missing.append("python3-" + module.lower())
     if missing:
         print("not installed: %s; %s needs them" % (", ".join(missing), purpose),
               file=sys.stderr)
@@ -86,25 +109,22 @@ def centred(rect, over):
             abs(2 * rect.y + rect.height - 2 * over.y - over.height) <= 2)
 
 
+def framed(client, extents):
+    """The frame around a client area: the area grown by the window manager's extents,
+    (left, right, top, bottom)."""
+    left, right, top, bottom = extents
+    return Rect(client.x - left, client.y - top, client.width + left + right,
+                client.height + top + bottom)
+
+
 def _descendants():
-    """The process ids below this process, deepest last."""
-    children = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as f:
-                stat = f.read()
-        except OSError:
-            continue
-        fields = stat[stat.rfind(")") + 2:].split()
-        if fields[0] != "Z":  # a zombie is gone already; it waits to be reaped
-            children.setdefault(int(fields[1]), []).append(int(entry))
-    found, queue = [], [os.getpid()]
-    while queue:
-        for child in children.get(queue.pop(0), []):
-            found.append(child)
-            queue.append(child)
+    """The processes below this one that still run."""
+    found = []
+    for process in psutil.Process().children(recursive=True):
+        # A zombie is gone already; it waits to be reaped.
+        with contextlib.suppress(psutil.NoSuchProcess):
+            if process.status() != psutil.STATUS_ZOMBIE:
+                found.append(process)
     return found
 
 
@@ -118,18 +138,20 @@ def _reap():
             return
 
 
+def _left():
+    """The processes below this one that still run, once the ended ones are reaped."""
+    _reap()
+    return _descendants()
+
+
 def end_descendants(grace=5):
     """Ends every process below this one: SIGTERM, then SIGKILL after grace seconds."""
     for sig in (signal.SIGTERM, signal.SIGKILL):
-        for pid in _descendants():
-            with contextlib.suppress(ProcessLookupError):
-                os.kill(pid, sig)
-        deadline = time.monotonic() + grace
-        while time.monotonic() < deadline:
-            _reap()
-            if not _descendants():
-                return
-            time.sleep(0.1)
+        for process in _descendants():
+            with contextlib.suppress(psutil.NoSuchProcess):
+                process.send_signal(sig)
+        if not read_until(_left, lambda left: not left, grace):
+            return
 
 
 class Desk:
@@ -147,6 +169,8 @@ class Desk:
         self.own_home = own_home
         self.scratch = None
         self.prefix = None
+        self.display = None
+        self._atom_names = {}
 
     def __enter__(self):
         libc = ctypes.CDLL(None, use_errno=True)
@@ -164,8 +188,8 @@ class Desk:
             self._start_xvfb()
             if self.window_manager:
                 self.start(["openbox", "--sm-disable"], "openbox")
-                wait_for("openbox to manage the screen", lambda: "window id" in self.x(
-                    "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False))
+                wait_for("openbox to manage the screen", lambda: self.prop(
+                    self.display.screen().root.id, "_NET_SUPPORTING_WM_CHECK"))
             if self.accessibility:
                 os.environ["XDG_RUNTIME_DIR"] = self.scratch
                 self._start_session_bus()
@@ -179,6 +203,9 @@ class Desk:
     def __exit__(self, kind, error, trace):
         if kind is not None and not (kind is SystemExit and error.code in (0, None)):
             self.show_logs()
+        if self.display is not None:
+            with contextlib.suppress(Xlib.error.ConnectionClosedError, OSError):
+                self.display.close()
         end_descendants()
         shutil.rmtree(self.scratch, ignore_errors=True)
         return False
@@ -207,11 +234,17 @@ class Desk:
         # -displayfd reports the display's number only once the server takes clients.
         # -noreset: an X server resets when its last client leaves, refusing connections
         # meanwhile and dropping the root window's properties (the accessibility bus's
-        # address among them); the checks' X tools come and go all the time.
+        # address among them). The desk's own connection is one client from here on, but
+        # the server does not lean on it: the programs and tools come and go all the time,
+        # and a connection that breaks on an X error must not take the screen along.
         number = self._reported(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
                                  "%dx%dx24" % SCREEN, "-nolisten", "tcp", "-noreset"],
                                 "xvfb", "Xvfb")
         os.environ["DISPLAY"] = ":" + number
+        try:
+            self.display = Xlib.display.Display(os.environ["DISPLAY"])
+        except Xlib.error.DisplayError as error:
+            raise Failure("no connection to Xvfb: %s" % error) from error
 
     def _start_session_bus(self):
         # dbus-run-session runs the bus while its command runs: here one that reports the
@@ -267,11 +300,19 @@ class Desk:
             raise Failure("the Wine prefix %s did not boot" % name)
         return self.prefix
 
+    def unpack(self, archive, name, program):
+        """Unpacks the zip archive into the desk's folder name; returns the paths of the
+        files called program in it."""
+        folder = os.path.join(self.scratch, name)
+        with zipfile.ZipFile(archive) as unzipping:
+            unzipping.extractall(folder)
+        return [os.path.join(d, f) for d, _, fs in os.walk(folder) for f in fs if f == program]
+
     # --- the X tools ----------------------------------------------------------------------
 
     def x(self, *args, check=True, timeout=STEP):
-        """Runs an X tool and returns its output. The tools read titles in UTF-8 whatever
-        the caller's locale."""
+        """Runs an X tool (xdotool, xclip) and returns its output, in the C.UTF-8 locale
+        whatever the caller's."""
         done = subprocess.run([str(a) for a in args], env=dict(os.environ, LC_ALL="C.UTF-8"),
                               capture_output=True, text=True, errors="replace",
                               timeout=timeout)
@@ -283,53 +324,95 @@ class Desk:
     def xdotool(self, *args):
         self.x("xdotool", *args)
 
+    # --- windows, read on the desk's X connection -----------------------------------------
+    # A window is its X id. A window that goes while it is read reads as unset (or, for its
+    # client area, fails the step).
+
+    def _xwindow(self, window):
+        return self.display.create_resource_object("window", window)
+
+    def _atom_name(self, atom):
+        if atom not in self._atom_names:
+            self._atom_names[atom] = self.display.get_atom_name(atom)
+        return self._atom_names[atom]
+
+    def prop(self, window, name):
+        """The value of the window's property name: the text of a string (UTF8_STRING read
+        as UTF-8, STRING as Latin-1), the names of atoms, else the list of numbers (window
+        ids among them); None when unset."""
+        try:
+            found = self._xwindow(window).get_full_property(
+                self.display.get_atom(name), Xlib.X.AnyPropertyType, 1024)
+        except Xlib.error.XError:
+            return None
+        if found is None:
+            return None
+        kind = self._atom_name(found.property_type)
+        if found.format == 8:
+            return bytes(found.value).decode("utf-8" if kind == "UTF8_STRING" else "latin-1",
+                                             errors="replace")
+        if kind == "ATOM":
+            return [self._atom_name(atom) for atom in found.value]
+        return list(found.value)
+
     def windows(self, title):
-        """The visible windows titled title. The title is read from _NET_WM_NAME, which Qt
-        and Wine write in UTF-8; WM_NAME, which xdotool's --name matches, goes through the
+        """The viewable windows titled title, at any depth below the root. The title is read
+        from _NET_WM_NAME, which Qt and Wine write in UTF-8; WM_NAME goes through the
         program's locale and garbles Chinese in the C locale."""
         found = []
-        for window in self.x("xdotool", "search", "--onlyvisible", "--class", ".",
-                             check=False).split():
-            name = self.x("xprop", "-id", window, "-notype", "_NET_WM_NAME", check=False)
-            if name.strip() == '_NET_WM_NAME = "%s"' % title:
-                found.append(window)
+        pending = [self.display.screen().root]
+        while pending:
+            window = pending.pop()
+            try:
+                pending.extend(reversed(window.query_tree().children))
+                if (self.prop(window.id, "_NET_WM_NAME") == title and
+                        window.get_attributes().map_state == Xlib.X.IsViewable):
+                    found.append(window.id)
+            except Xlib.error.XError:
+                continue
         return found
 
     def window(self, title, seconds=30):
-        """The first visible window titled title, waited for."""
+        """The first viewable window titled title, waited for."""
         return wait_for("a window titled " + title, lambda: self.windows(title), seconds)[0]
-
-    def prop(self, window, name):
-        """The value of a window property as xprop prints it after "= "; "" when unset."""
-        out = self.x("xprop", "-id", window, name, check=False)
-        return out.partition("= ")[2].strip() if "= " in out else ""
 
     def client(self, window):
         """The window's client area, on the screen."""
-        info = {}
-        for line in self.x("xwininfo", "-id", window).splitlines():
-            key, _, value = line.strip().partition(":")
-            info[key] = value.strip()
-        return Rect(int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"]),
-                    int(info["Width"]), int(info["Height"]))
+        xwindow = self._xwindow(window)
+        try:
+            size = xwindow.get_geometry()
+            at = self.display.screen().root.translate_coords(xwindow, 0, 0)
+        except Xlib.error.XError as error:
+            raise Failure("the window %#x could not be read: %s" % (window, error)) from error
+        return Rect(at.x, at.y, size.width, size.height)
 
     def viewable(self, window):
-        return "IsViewable" in self.x("xwininfo", "-id", window, check=False)
+        try:
+            return self._xwindow(window).get_attributes().map_state == Xlib.X.IsViewable
+        except Xlib.error.XError:
+            return False
 
     def extents(self, window):
         """(left, right, top, bottom) of the frame the window manager put around the window;
         None until it has announced them."""
         value = self.prop(window, "_NET_FRAME_EXTENTS")
-        return tuple(int(v) for v in value.split(",")) if value else None
+        return tuple(value) if value else None
 
-    def frame(self, window):
-        """The window's frame on the screen: its client area grown by the extents."""
-        extents = self.extents(window)
-        if extents is None:
-            return None
-        left, right, top, bottom = extents
-        c = self.client(window)
-        return Rect(c.x - left, c.y - top, c.width + left + right, c.height + top + bottom)
+    def size_hints(self, window):
+        """(min width, min height, max width, max height) from WM_NORMAL_HINTS; None for a
+        field the window leaves out."""
+        try:
+            hints = self._xwindow(window).get_wm_normal_hints()
+        except Xlib.error.XError:
+            hints = None
+        if hints is None:
+            return (None,) * 4
+        minimum = maximum = (None, None)
+        if hints.flags & Xlib.Xutil.PMinSize:
+            minimum = (hints.min_width, hints.min_height)
+        if hints.flags & Xlib.Xutil.PMaxSize:
+            maximum = (hints.max_width, hints.max_height)
+        return minimum + maximum
 
     # --- input and the screen -------------------------------------------------------------
 

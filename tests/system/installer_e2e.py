@@ -22,12 +22,11 @@ import filecmp
 import os
 import subprocess
 import time
-import zipfile
 
 import harness
 import layout
 import screen
-from harness import Failure, wait_for
+from harness import wait_for
 
 ADVICE_START = layout.ADVICE[:layout.ADVICE.index("，")]
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Corvantis"
@@ -53,8 +52,8 @@ def run(*args, timeout=120):
 
 
 def main(installer, portable, art, embedded, version, card_name):
-    harness.require("Xvfb", "wine", "wineboot", "wineserver", "xdotool", "xprop", "xwininfo",
-                     "xclip", purpose="the installer check")
+    harness.require("Xvfb", "wine", "wineboot", "wineserver", "xdotool", "xclip",
+                    purpose="the installer check")
     check = harness.Checks()
     with harness.Desk() as desk:
         pictures = os.path.join(desk.scratch, "pictures")
@@ -90,10 +89,7 @@ def main(installer, portable, art, embedded, version, card_name):
         started = time.monotonic()
         desk.wine_prefix("zip-prefix")
         print("Wine prefix ready in %.1f s" % (time.monotonic() - started), flush=True)
-        unpacked = os.path.join(desk.scratch, "unpacked")
-        zipfile.ZipFile(portable).extractall(unpacked)
-        exes = [os.path.join(d, f) for d, _, fs in os.walk(unpacked) for f in fs
-                if f == "corvantis.exe"]
+        exes = desk.unpack(portable, "unpacked", "corvantis.exe")
         check(len(exes) == 1, "the zip holds corvantis.exe")
         window, origin = start_program(exes[0])
         found = screen.board_mismatch(screen.showing(desk, origin, start, cards, 30), origin,
@@ -173,10 +169,8 @@ def main(installer, portable, art, embedded, version, card_name):
         run("wineserver", "-k")
         run("wine", os.path.join(app, "Uninstall.exe"), "/S")
         # The uninstaller runs from a copy of itself and returns at once.
-        try:
-            wait_for("the uninstaller", lambda: not os.path.exists(app), 60, interval=0.25)
-        except Failure:
-            pass
+        harness.read_until(lambda: os.path.exists(app), lambda there: not there, 60,
+                           interval=0.25)
         check(not os.path.exists(os.path.join(app, "corvantis.exe")),
               "the uninstaller removed the program")
         check(not start_menu_entries(), "the uninstaller removed the shortcut (left: %s)" %

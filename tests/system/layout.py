@@ -35,6 +35,12 @@ def card_origin(slot):
     return (24 + 160 * (slot // 4), 128 + 112 * (slot % 4))
 
 
+def card_centre(slot):
+    """The centre of the card in slot."""
+    x, y = card_origin(slot)
+    return (x + CARD[0] // 2, y + CARD[1] // 2)
+
+
 def score_cell(row):
     """(x, y, width, height) of the cell that shows the score of row 1 .. 6."""
     return (923, 126 + 37 * row, 47, 35)

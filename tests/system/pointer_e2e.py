@@ -14,7 +14,7 @@ from harness import wait_for
 
 
 def main(program, pictures, pattern):
-    harness.require("Xvfb", "xdotool", "xprop", "xwininfo", purpose="the pointer check")
+    harness.require("Xvfb", "xdotool", purpose="the pointer check")
     cards = screen.load_cards(pictures, pattern)
     check = harness.Checks()
     with harness.Desk() as desk:

@@ -1,13 +1,12 @@
 """What the main window shows on the screen, read from screenshots: the cards against their
 pictures, the ink in the score cells; and the known case played with a real pointer."""
-import contextlib
 import os
 
 import PIL.Image
 import PIL.ImageChops
 
 import layout
-from harness import Failure, wait_for
+from harness import Failure, read_until, wait_for
 
 
 def load_card(path, size):
@@ -101,23 +100,18 @@ def check_scores(shot, origin, check):
 def showing(desk, origin, board, cards, seconds):
     """The first screenshot within seconds in which slot 0 shows the card of board[0], with
     the main window's client area at origin; else the last one taken."""
-    shot = None
-
-    def shows():
-        nonlocal shot
-        shot = desk.screenshot()
-        return board_mismatch(shot, origin, board[:1], cards)[0] == 0
-    with contextlib.suppress(Failure):
-        wait_for("slot 0 to show item %d" % board[0], shows, seconds, interval=0.25)
-    return shot
+    return read_until(desk.screenshot,
+                      lambda shot: board_mismatch(shot, origin, board[:1], cards)[0] == 0,
+                      seconds, interval=0.25)
 
 
 def play_known_case(desk, origin, cards, check):
     """The known case by pointer, on the main window whose client area is at origin: a real
     drag of slot 0 onto slot 14, then 计算职业倾向分值. Checks the board and the scores that
     reach the screen; returns once the advice box has opened."""
-    source, target = (layout.card_origin(slot) for slot in layout.DRAG)
-    desk.drag((origin[0] + source[0] + 64, origin[1] + source[1] + 51),
+    source = layout.card_centre(layout.DRAG[0])
+    target = layout.card_origin(layout.DRAG[1])
+    desk.drag((origin[0] + source[0], origin[1] + source[1]),
               (origin[0] + target[0] + 40, origin[1] + target[1] + 30))
     swapped = layout.known_board()
     found = board_mismatch(showing(desk, origin, swapped, cards, 15), origin, swapped, cards)
@@ -128,14 +122,8 @@ def play_known_case(desk, origin, cards, check):
     wait_for("the advice box", lambda: len(desk.windows(layout.ADVICE_TITLE)) == 2)
     # On a busy machine the main window may paint its score cells after the box shows:
     # judge the first screenshot in which all six hold ink.
-    shot = None
-
-    def inked():
-        nonlocal shot
-        shot = desk.screenshot()
-        return all(len(score_ink(shot, origin, row)) > 10 for row in range(1, 7))
-    with contextlib.suppress(Failure):
-        wait_for("ink in every score cell", inked, 10, interval=0.25)
+    shot = read_until(desk.screenshot, lambda shot: all(
+        len(score_ink(shot, origin, row)) > 10 for row in range(1, 7)), 10, interval=0.25)
     ink = [len(score_ink(shot, origin, row)) for row in range(1, 7)]
     check(all(n > 10 for n in ink), "every score cell holds ink (%s)" % ink)
     check_scores(shot, origin, check)
