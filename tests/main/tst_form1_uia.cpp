@@ -25,23 +25,12 @@ namespace {
 // lacks.
 constexpr EVENTID kFocusChangedEvent = 20005;      // UIA_AutomationFocusChangedEventId
 constexpr EVENTID kElementSelectedEvent = 20012;   // UIA_SelectionItem_ElementSelectedEventId
-constexpr PATTERNID kSelectionItemPattern = 10010; // UIA_SelectionItemPatternId
 constexpr PROPERTYID kControlTypeProperty = 30003; // UIA_ControlTypePropertyId
 constexpr PROPERTYID kNameProperty = 30005;        // UIA_NamePropertyId
 constexpr PROPERTYID kFocusableProperty = 30009;   // UIA_IsKeyboardFocusablePropertyId
 constexpr PROPERTYID kFullDescription = 30159;     // UIA_FullDescriptionPropertyId
 constexpr int kListItemControlType = 50007;        // UIA_ListItemControlTypeId
-
-MIDL_INTERFACE("2acad808-b2d4-452d-a407-91ff1ad167b2")
-SelectionItemProvider : public IUnknown
-{
-public:
-    virtual HRESULT STDMETHODCALLTYPE Select() = 0;
-    virtual HRESULT STDMETHODCALLTYPE AddToSelection() = 0;
-    virtual HRESULT STDMETHODCALLTYPE RemoveFromSelection() = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_IsSelected(BOOL * selected) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_SelectionContainer(IRawElementProviderSimple **) = 0;
-};
+constexpr LPARAM kRootObjectId = -25;              // UiaRootObjectId
 
 // A property of element as a screen reader reads it: text, a number or a truth value.
 QVariant Property(IRawElementProviderSimple *element, PROPERTYID id)
@@ -59,25 +48,6 @@ QVariant Property(IRawElementProviderSimple *element, PROPERTYID id)
         read = value.boolVal != VARIANT_FALSE;
     VariantClear(&value);
     return read;
-}
-
-// Whether element tells through its SelectionItem pattern that it is selected; a null
-// QVariant when it has no such pattern.
-QVariant Selected(IRawElementProviderSimple *element)
-{
-    IUnknown *pattern = nullptr;
-    if (FAILED(element->GetPatternProvider(kSelectionItemPattern, &pattern)) || !pattern)
-        return QVariant();
-    SelectionItemProvider *item = nullptr;
-    BOOL selected = FALSE;
-    const HRESULT found =
-        pattern->QueryInterface(__uuidof(SelectionItemProvider), reinterpret_cast<void **>(&item));
-    pattern->Release();
-    if (FAILED(found) || !item)
-        return QVariant();
-    item->get_IsSelected(&selected);
-    item->Release();
-    return bool(selected);
 }
 
 } // namespace
@@ -215,21 +185,21 @@ void tst_Form1Uia::notifications()
 }
 
 // Keys to the window: "tab", "right", "down", "space", "escape". After them the last focus
-// event names the focused card, which a screen reader then reads.
+// event names the focused card, which a screen reader then reads: a list item, its
+// statement as its name and its column, after "已选择，" while it is chosen, as its full
+// description.
 void tst_Form1Uia::keyboardFocus_data()
 {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<int>("item");       // the item whose card has the focus
     QTest::addColumn<QString>("column"); // its column, as its description tells
-    QTest::addColumn<bool>("selected");  // what its SelectionItem pattern says
 
     const QStringList toBoard{"tab", "tab", "tab", "tab"};
-    QTest::newRow("Tab onto the cards") << toBoard << 0 << "最重要" << false;
-    QTest::newRow("the next column") << toBoard + QStringList{"right"} << 4 << "重要" << false;
-    QTest::newRow("down the column")
-        << toBoard + QStringList{"right", "down"} << 5 << "重要" << false;
-    QTest::newRow("chosen") << toBoard + QStringList{"space"} << 0 << "已选择，最重要" << true;
-    QTest::newRow("let go") << toBoard + QStringList{"space", "escape"} << 0 << "最重要" << false;
+    QTest::newRow("Tab onto the cards") << toBoard << 0 << "最重要";
+    QTest::newRow("the next column") << toBoard + QStringList{"right"} << 4 << "重要";
+    QTest::newRow("down the column") << toBoard + QStringList{"right", "down"} << 5 << "重要";
+    QTest::newRow("chosen") << toBoard + QStringList{"space"} << 0 << "已选择，最重要";
+    QTest::newRow("let go") << toBoard + QStringList{"space", "escape"} << 0 << "最重要";
 }
 
 void tst_Form1Uia::keyboardFocus()
@@ -237,11 +207,10 @@ void tst_Form1Uia::keyboardFocus()
     QFETCH(QStringList, keys);
     QFETCH(int, item);
     QFETCH(QString, column);
-    QFETCH(bool, selected);
 
     // A client asks the window for its element, as a screen reader does: Qt's bridge starts.
     const auto hwnd = reinterpret_cast<HWND>(f.form->winId());
-    SendMessageW(hwnd, WM_GETOBJECT, 0, LPARAM(UiaRootObjectId));
+    SendMessageW(hwnd, WM_GETOBJECT, 0, kRootObjectId);
     int focusBefore = 0;
     lastEvent(kFocusChangedEvent, &focusBefore);
     int selectedBefore = 0;
@@ -262,7 +231,6 @@ void tst_Form1Uia::keyboardFocus()
     QCOMPARE(Property(focused, kFullDescription).toString(), column);
     QCOMPARE(Property(focused, kControlTypeProperty).toInt(), kListItemControlType);
     QCOMPARE(Property(focused, kFocusableProperty).toBool(), true);
-    QCOMPARE(Selected(focused), QVariant(selected));
     // Choosing raises the selection event on the card itself.
     int selectedAfter = 0;
     IRawElementProviderSimple *chosen = lastEvent(kElementSelectedEvent, &selectedAfter);

@@ -2,7 +2,8 @@
 """The Windows packages end to end under Wine, on a desk with no window manager.
 
 First the portable zip: unpacked, its program started in an empty prefix of its own, it must
-show all twenty cards (the folder holds everything the program loads). Then the NSIS
+show all twenty cards (the folder holds everything the program loads), and it plays the known
+case with the keyboard alone (Tab, Space, the arrows, Enter), read from the screen. Then the NSIS
 installer: installed silently into another empty prefix, the installed program is started
 from its folder and checked with real X input: the window and its client size, the cards
 against the build machine's own pictures, a real drag, the scores and the advice box, the
@@ -96,6 +97,11 @@ def main(installer, portable, art, embedded, version, card_name):
                                        start, cards)
         check(found == [0] * layout.SLOTS, "the program from the zip shows all 20 cards "
               "(differing pixels per slot: %s)" % found)
+        # The known case with the keyboard alone; the installed program plays it by pointer.
+        screen.play_known_case_by_keys(desk, window, origin, cards, check)
+        desk.xdotool("key", "Return")
+        wait_for("the advice box to close",
+                 lambda: len(desk.windows(layout.ADVICE_TITLE)) == 1, 10)
         program.kill()
 
         # The installer, into another empty prefix: silently into Program Files, with a

@@ -93,3 +93,6 @@ BOARD = "工作因素卡片，方向键移动，空格键选择和交换"
 HEADINGS = ("最重要", "重要", "一般", "不重要", "最不重要")
 # From slot 0 to slot 14 (column 3, row 2): each key and the slot it reaches.
 KEY_PATH = (("Right", 4), ("Right", 8), ("Right", 12), ("Down", 13), ("Down", 14))
+# The focus ring around the focused card, outside it: the colour of each pixel from the card
+# outwards.
+FOCUS_RING = ((255, 255, 255),) * 2 + ((0, 0, 0),) * 2 + ((255, 255, 255),) * 2

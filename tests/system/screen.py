@@ -1,5 +1,6 @@
 """What the main window shows on the screen, read from screenshots: the cards against their
-pictures, the ink in the score cells; and the known case played with a real pointer."""
+pictures, the ink in the score cells, the focus ring; and the known case played with a real
+pointer and with the keyboard alone."""
 import os
 
 import PIL.Image
@@ -119,6 +120,65 @@ def play_known_case(desk, origin, cards, check):
           "(differing pixels per slot: %s)" % (layout.DRAG + (found,)))
 
     desk.click((origin[0] + layout.COUNT_BUTTON[0], origin[1] + layout.COUNT_BUTTON[1]))
+    check_advice(desk, origin, check)
+
+
+def ring_sides(shot, origin, slot):
+    """The pixels across the middle of each side of the card in slot, from the card
+    outwards, as far as the focus ring reaches: four tuples of colours."""
+    x, y = layout.card_origin(slot)
+    x, y = origin[0] + x, origin[1] + y
+    width, height = layout.CARD
+    reach = range(1, len(layout.FOCUS_RING) + 1)
+    middle = (x + width // 2, y + height // 2)
+    return [tuple(shot.getpixel(p) for p in side) for side in (
+        [(middle[0], y - d) for d in reach], [(middle[0], y + height - 1 + d) for d in reach],
+        [(x - d, middle[1]) for d in reach], [(x + width - 1 + d, middle[1]) for d in reach])]
+
+
+def ringed(shot, origin, slot):
+    """Whether the focus ring stands around the card in slot."""
+    return all(side == layout.FOCUS_RING for side in ring_sides(shot, origin, slot))
+
+
+def play_known_case_by_keys(desk, window, origin, cards, check):
+    """The known case with the keyboard alone, on the main window whose client area is at
+    origin and which has the keyboard focus on 计算职业倾向分值: Tab through the buttons to
+    the cards, Space on slot 0, the arrows to slot 14, Enter, then Tab back to
+    计算职业倾向分值 and Space. Checks where the focus ring stands on the way, that the cards
+    show the exchanged board pixel for pixel once the focus has left them and that the ring
+    has gone, and the scores; returns once the advice box has opened."""
+    start = desk.screenshot()
+    source, target = layout.DRAG
+    # A window manager would give the window the focus; with none, it is given here.
+    desk.x("xdotool", "windowfocus", window, check=False)
+    desk.xdotool("key", "--delay", "100", *["Tab"] * len(layout.BUTTONS))
+    shot = read_until(desk.screenshot, lambda shot: ringed(shot, origin, source), 15,
+                      interval=0.25)
+    check(ringed(shot, origin, source), "Tab through the buttons reaches the card of slot %d, "
+          "which the focus ring surrounds" % source)
+    desk.xdotool("key", "--delay", "100", "space", *[key for key, _ in layout.KEY_PATH])
+    shot = read_until(desk.screenshot, lambda shot: ringed(shot, origin, target), 15,
+                      interval=0.25)
+    check(ringed(shot, origin, target) and not ringed(shot, origin, source),
+          "Space and the arrows move the focus ring to the card of slot %d" % target)
+    desk.xdotool("key", "--delay", "100", "Return", "Tab")
+    swapped = layout.known_board()
+    shot = read_until(desk.screenshot, lambda shot: not ringed(shot, origin, target) and
+                      board_mismatch(shot, origin, swapped, cards) == [0] * layout.SLOTS, 15,
+                      interval=0.25)
+    found = board_mismatch(shot, origin, swapped, cards)
+    check(found == [0] * layout.SLOTS, "Enter exchanged exactly slots %d and %d, read once the "
+          "focus has left the cards (differing pixels per slot: %s)" % (source, target, found))
+    check(ring_sides(shot, origin, target) == ring_sides(start, origin, target),
+          "with the focus off the cards, no ring is left around them")
+    desk.xdotool("key", "space")
+    check_advice(desk, origin, check)
+
+
+def check_advice(desk, origin, check):
+    """Once 计算职业倾向分值 has been pressed: the advice box opens, and the six score cells
+    show the known case's scores."""
     wait_for("the advice box", lambda: len(desk.windows(layout.ADVICE_TITLE)) == 2)
     # On a busy machine the main window may paint its score cells after the box shows:
     # judge the first screenshot in which all six hold ink.

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The known case with a real pointer: the built program on a desk with no window manager,
-driven by XTEST input and checked from screenshots.
+"""The known case on the built program, on a desk with no window manager, driven by XTEST
+input and checked from screenshots: with a real pointer (a drag, then a click on
+计算职业倾向分值), or with the keyboard alone (Tab, Space, the arrows and Enter).
 
-usage: pointer_e2e.py <corvantis> <pictures folder> <card file name pattern>
+usage: known_case.py pointer|keys <corvantis> <pictures folder> <card file name pattern>
 
 The pattern is the file name of item k's card with %02d in place of k; the folder holds the
 pictures the build embedded.
@@ -13,8 +14,8 @@ import screen
 from harness import wait_for
 
 
-def main(program, pictures, pattern):
-    harness.require("Xvfb", "xdotool", purpose="the pointer check")
+def main(route, program, pictures, pattern):
+    harness.require("Xvfb", "xdotool", purpose="the known case")
     cards = screen.load_cards(pictures, pattern)
     check = harness.Checks()
     with harness.Desk() as desk:
@@ -37,7 +38,10 @@ def main(program, pictures, pattern):
         ink = [len(screen.score_ink(shot, origin, row)) for row in range(1, 7)]
         check(ink == [0] * 6, "the score cells start empty (dark pixels: %s)" % ink)
 
-        screen.play_known_case(desk, origin, cards, check)
+        if route == "keys":
+            screen.play_known_case_by_keys(desk, window, origin, cards, check)
+        else:
+            screen.play_known_case(desk, origin, cards, check)
         # Return closes the box; the program runs on with its one window.
         desk.xdotool("key", "Return")
         wait_for("the advice box to close",
@@ -47,4 +51,4 @@ def main(program, pictures, pattern):
 
 
 if __name__ == "__main__":
-    harness.run_check(main, 3)
+    harness.run_check(main, 4)
