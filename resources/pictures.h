@@ -3,7 +3,7 @@
 // (Qt resources under :/corvantis/). This header is plain C++ so that any layer can name
 // a picture; the bytes themselves are read through Qt's resource system. The windows'
 // pictures are pictures::kForm1Background, kMeaningPage, kNoticePage, kAboutLogo and
-// kWindowIcon (picturenames.h).
+// kWindowIcons (picturenames.h).
 
 #include "checked.h"
 #include "picturenames.h"

@@ -7,14 +7,15 @@
 # corvantis.exe itself is installed by app/, into the top of the folder.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 
-# The Qt libraries and the plugins Qt loads by name: the Windows platform, the three picture
-# formats the windows carry, and the native Windows style.
+# The Qt libraries and the plugins Qt loads by name: the Windows platform, the JPEG reader
+# for the windows' pictures (the cards go through the program's own decoder, the window icon
+# is PNG, which QtGui reads without a plugin) and the native Windows style.
 set(qt_prefix ${QT6_INSTALL_PREFIX})
 set(qt_bin ${qt_prefix}/${QT6_INSTALL_BINS})
 set(qt_plugins ${qt_prefix}/${QT6_INSTALL_PLUGINS})
 set(shipped_dlls ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dll)
-set(plugin_dirs platforms imageformats imageformats imageformats styles)
-set(plugin_names qwindows qgif qjpeg qico qwindowsvistastyle)
+set(plugin_dirs platforms imageformats styles)
+set(plugin_names qwindows qjpeg qwindowsvistastyle)
 
 # The MinGW runtime that the program and Qt link against (none with MSVC, whose runtime is
 # part of Windows 10 and later).

@@ -155,7 +155,7 @@ void TestPictureDensity::drawnFromTheMatchingPicture()
 void TestPictureDensity::missingDoubledVersionFallsBack()
 {
     // The window icon has no @2x file: every ratio draws the picture itself.
-    const runtime::Picture icon = runtime::LoadPicture(QString(pictures::kWindowIcon));
+    const runtime::Picture icon = runtime::LoadPicture(QString(pictures::kWindowIcons[1]));
     QVERIFY(!QFile::exists(doubledPath(icon.source)));
     const QPixmap drawn = icon.forDevicePixelRatio(2);
     QCOMPARE(drawn.cacheKey(), icon.pixmap.cacheKey());

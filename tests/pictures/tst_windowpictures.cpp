@@ -1,6 +1,7 @@
 // The main window's background and the shared window icon, read from the program's
-// resources: sizes, the flat colours of the painted areas at both scales, the texts' inks,
-// the structure of the JPEG files and of the ICO file.
+// resources (the icon's ICO from the build's pictures): sizes, the flat colours of the
+// painted areas at both scales, the texts' inks, the structure of the JPEG files and of the
+// ICO file, and the program's PNG copies of the icon's images.
 
 #include "picturenames.h"
 #include "pictures.h"
@@ -15,9 +16,10 @@ using namespace corvantis;
 
 namespace {
 
-QByteArray resourceBytes(const char *path)
+// The bytes of a file or resource; empty when it cannot be read.
+QByteArray fileBytes(const char *path)
 {
-    QFile file(QString::fromLatin1(path));
+    QFile file(QString::fromUtf8(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -77,7 +79,7 @@ private:
 
 void TestWindowPictures::initTestCase()
 {
-    const QByteArray jpeg = resourceBytes(pictures::kForm1Background);
+    const QByteArray jpeg = fileBytes(pictures::kForm1Background);
     QVERIFY(jpeg.startsWith("\xFF\xD8\xFF"));
     QVERIFY(background_.loadFromData(jpeg, "JPEG"));
     QCOMPARE(background_.size(), QSize(1000, 600));
@@ -277,7 +279,7 @@ void TestWindowPictures::texts()
 
 void TestWindowPictures::iconFile()
 {
-    const QByteArray ico = resourceBytes(pictures::kWindowIcon);
+    const QByteArray ico = fileBytes(CORVANTIS_WINDOW_ICO);
     QVERIFY(ico.size() > 6 + 2 * 16);
     QCOMPARE(u16(ico, 0), 0); // reserved
     QCOMPARE(u16(ico, 2), 1); // icon, not cursor
@@ -306,14 +308,16 @@ void TestWindowPictures::iconFile()
 void TestWindowPictures::iconImages_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("16 x 16") << 16;
-    QTest::newRow("32 x 32") << 32;
+    QTest::addColumn<QString>("carried"); // the program's own copy of the image
+    QTest::newRow("16 x 16") << 16 << QString(pictures::kWindowIcons[0]);
+    QTest::newRow("32 x 32") << 32 << QString(pictures::kWindowIcons[1]);
 }
 
 void TestWindowPictures::iconImages()
 {
     QFETCH(int, size);
-    QByteArray ico = resourceBytes(pictures::kWindowIcon);
+    QFETCH(QString, carried);
+    QByteArray ico = fileBytes(CORVANTIS_WINDOW_ICO);
     QBuffer buffer(&ico);
     QImageReader reader(&buffer, "ico");
     QCOMPARE(reader.imageCount(), 2);
@@ -340,6 +344,18 @@ void TestWindowPictures::iconImages()
     QVERIFY(counts.value(qRgb(0xFF, 0x00, 0x00)) > 0);               // the tick
     QVERIFY(counts.value(qRgb(0x00, 0x00, 0x00)) > 0);               // the dashes
     QVERIFY(counts.size() <= 16);
+
+    // The program carries the same image as PNG, pixel for pixel.
+    const QImage png = QImage(carried).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(png.size(), image.size());
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = png.pixel(x, y);
+            const QRgb b = image.pixel(x, y);
+            QVERIFY2(qAlpha(a) == qAlpha(b) && (qAlpha(a) == 0 || a == b),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWindowPictures)

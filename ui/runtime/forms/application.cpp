@@ -33,11 +33,10 @@ void InitRuntime(QApplication &app)
     app.setApplicationName(Application::Title());
     app.setApplicationVersion(QString::fromLatin1(kVersionText));
     RunHandler([&app] {
-        const QIcon icon = LoadWindowIcon(QString::fromLatin1(pictures::kWindowIcon)); // every size
-        // A missing or undecodable file still makes a non-null QIcon, but one without sizes.
-        if (icon.availableSizes().isEmpty())
-            throw PictureLoadError(pictures::kWindowIcon);
-        app.setWindowIcon(icon);
+        QStringList icons;
+        for (const char *path : pictures::kWindowIcons)
+            icons << QString::fromLatin1(path);
+        app.setWindowIcon(LoadWindowIcon(icons));
     });
 }
 

@@ -1,7 +1,6 @@
 #include "picture.h"
 
 #include "gifimage.h"
-#include "icoimage.h"
 #include "picturenames.h"
 #include "runtimeerror.h"
 
@@ -67,16 +66,11 @@ Picture LoadPicture(const QString &path)
     return Picture{decode(path), path, std::make_shared<QPixmap>()};
 }
 
-QIcon LoadWindowIcon(const QString &path)
+QIcon LoadWindowIcon(const QStringList &paths)
 {
-    QFile file(path);
-    const QList<QImage> images =
-        file.open(QIODevice::ReadOnly) ? DecodePaletteIco(file.readAll()) : QList<QImage>();
-    if (images.isEmpty())
-        return QIcon(path);
     QIcon icon;
-    for (const QImage &image : images)
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const QString &path : paths)
+        icon.addPixmap(decode(path));
     return icon;
 }
 

@@ -3,6 +3,14 @@
 // path it came from, so that a control's picture can be told apart by its source. A picture
 // whose resource has a twice-size version beside it ("name@2x.jpg" beside "name.jpg") is
 // drawn from that version on screens whose device pixel ratio is above 1.
+//
+// The cards are decoded by a decoder of our own (gifimage.h), every other picture by Qt's
+// readers. The decoder is kept for the start-up it saves: about 14 of the 124 million
+// instructions from process start to Form1's first paint, and 0.5 MB of peak memory, as
+//   valgrind --tool=callgrind build/bench/corvantis-startup-probe   (QT_QPA_PLATFORM=offscreen)
+// shows with and without it, and build/bench/corvantis-bench in milliseconds. Delete it when
+// the cards are carried in a form that Qt reads as cheaply (PNG, say), or when Qt's GIF
+// reader no longer costs that much: then rerun those two against the one-line-Chinese floor.
 
 #include <QIcon>
 #include <QPixmap>
@@ -34,9 +42,9 @@ struct Picture
 // empty. The twice-size version is only looked for when first drawn.
 Picture LoadPicture(const QString &path);
 
-// The icon of every image in the ICO file at a resource path, the same as QIcon(path): an
-// icon without sizes when the file is missing or cannot be decoded.
-QIcon LoadWindowIcon(const QString &path);
+// The icon of the images at the resource paths, one size each (PNG). Throws
+// PictureLoadError naming the first path that is missing or cannot be decoded.
+QIcon LoadWindowIcon(const QStringList &paths);
 
 // Draws picture with its top-left corner at the painter's logical point at, at its logical
 // size: pixel for pixel from the version that matches the painter's device pixel ratio 1
