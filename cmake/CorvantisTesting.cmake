@@ -1,10 +1,10 @@
 # corvantis_add_test(<name> SOURCES <src>... [LIBRARIES <lib>...] [ENVIRONMENT <VAR=value>...]
-#                    [LABELS <label>...])
+#                    [LABELS <label>...] [LENGTH <seconds>])
 # Builds one QTest executable and registers it with CTest, run as corvantis_add_test_run
 # runs a command.
 #
 # corvantis_add_test_run(<name> COMMAND <command> [<argument>...]
-#                        [ENVIRONMENT <VAR=value>...] [LABELS <label>...])
+#                        [ENVIRONMENT <VAR=value>...] [LABELS <label>...] [LENGTH <seconds>])
 # Registers one CTest run of command (an executable target, such as a test built above, or
 # a program): on the offscreen platform with one 1280x1024 screen at 96 dpi and no window
 # frame, in the C.UTF-8 locale, and with ENVIRONMENT, whose variables replace those of the
@@ -15,22 +15,19 @@
 # LABELS say what a test exercises, for ctest -L / -LE: unit (no window), window (windows on
 # the offscreen platform) or system (the built program or package on an X server of its own).
 #
-# CORVANTIS_TEST_TIMES: how long each test normally takes, in whole seconds, as rows of
-# <name> <plain> <sanitized> <windows>: <plain> in a plain build, <sanitized> in one with
-# CORVANTIS_SANITIZE, <windows> in a Windows build, under Wine when cross-built ("-" where a
-# build does not run the test; one that the sanitizer pass leaves out keeps <plain>). A * in
-# <name> stands for any text; the first row that matches a test counts. corvantis_add_test_run
-# gives its test CTest's TIMEOUT from that table; a test registered with add_test gets it
-# from corvantis_test_timeout(<name>), or takes a limit of its own, with a reason, from
-# corvantis_test_timeout(<name> SECONDS <seconds>). The limit is kTimeoutTimes the length,
-# and never under kShortestTimeout, so a test that crashes or hangs costs minutes, not the
-# whole run. corvantis_check_test_timeouts(<folder>) fails when a test registered there or
-# below has no limit.
+# Every test gets a CTest TIMEOUT where it is registered: kShortestTimeout seconds, or for a
+# test whose LENGTH is given, kTimeoutTimes that, when more. LENGTH is how long the test
+# takes in whole seconds in the slowest build that runs it (the plain, the sanitizer or the
+# Windows build under Wine), measured with two tests at a time beside other work on two
+# cores: a slower machine under load took five times as long as this one. A test registered
+# with add_test takes its limit from corvantis_test_timeout(<name> [LENGTH <seconds>]).
+# corvantis_check_test_timeouts(<folder>) fails when a test registered there or below has
+# none, so that a test that crashes or hangs costs minutes, not the whole run.
 set(CORVANTIS_OFFSCREEN_PLATFORM
     "offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/offscreen.json")
 
 function(corvantis_add_test_run name)
-  cmake_parse_arguments(T "" "" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "LENGTH" "COMMAND;ENVIRONMENT;LABELS" ${ARGN})
   set(environment "QT_QPA_PLATFORM=${CORVANTIS_OFFSCREEN_PLATFORM}" "LC_ALL=C.UTF-8"
       "QTEST_DISABLE_STACK_DUMP=1")
   foreach(setting IN LISTS T_ENVIRONMENT)
@@ -42,48 +39,31 @@ function(corvantis_add_test_run name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
-  corvantis_test_timeout(${name})
+  corvantis_test_timeout(${name} LENGTH ${T_LENGTH})
 endfunction()
 
 function(corvantis_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "LENGTH" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBRARIES})
-  corvantis_add_test_run(${name} COMMAND ${name} ENVIRONMENT ${T_ENVIRONMENT} LABELS ${T_LABELS})
+  corvantis_add_test_run(${name} COMMAND ${name} ENVIRONMENT ${T_ENVIRONMENT} LABELS ${T_LABELS}
+    LENGTH ${T_LENGTH})
 endfunction()
 
 set(kTimeoutTimes 10)
 set(kShortestTimeout 60)
 
 function(corvantis_test_timeout test)
-  cmake_parse_arguments(T "" "SECONDS" "" ${ARGN})
-  set(timeout ${T_SECONDS})
-  set(rows ${CORVANTIS_TEST_TIMES})
-  while(rows AND NOT timeout)
-    list(POP_FRONT rows name plain sanitized windows)
-    string(REPLACE "." "\\." pattern "${name}")
-    string(REPLACE "*" ".*" pattern "${pattern}")
-    if(test MATCHES "^${pattern}$")
-      if(WIN32)
-        set(length ${windows})
-      elseif(CORVANTIS_SANITIZE AND NOT sanitized STREQUAL "-")
-        set(length ${sanitized})
-      else()
-        set(length ${plain})
-      endif()
-      if(length STREQUAL "-")
-        message(FATAL_ERROR "${test} has no length for this build in CORVANTIS_TEST_TIMES")
-      endif()
-      math(EXPR timeout "${length} * ${kTimeoutTimes}")
-      if(timeout LESS kShortestTimeout)
-        set(timeout ${kShortestTimeout})
-      endif()
+  cmake_parse_arguments(T "" "LENGTH" "" ${ARGN})
+  set(timeout ${kShortestTimeout})
+  if(T_LENGTH)
+    math(EXPR timeout "${T_LENGTH} * ${kTimeoutTimes}")
+    if(timeout LESS kShortestTimeout)
+      set(timeout ${kShortestTimeout})
     endif()
-  endwhile()
-  if(timeout)
-    set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout})
-    set_property(GLOBAL APPEND PROPERTY CORVANTIS_TIMED_TESTS ${test})
   endif()
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout})
+  set_property(GLOBAL APPEND PROPERTY CORVANTIS_TIMED_TESTS ${test})
 endfunction()
 
 # Every test registered in dir and the folders below it.
@@ -102,6 +82,6 @@ function(corvantis_check_test_timeouts dir)
   get_property(timed GLOBAL PROPERTY CORVANTIS_TIMED_TESTS)
   list(REMOVE_ITEM registered ${timed})
   if(registered)
-    message(FATAL_ERROR "tests without a row in CORVANTIS_TEST_TIMES: ${registered}")
+    message(FATAL_ERROR "tests without a timeout (corvantis_test_timeout): ${registered}")
   endif()
 endfunction()
