@@ -307,11 +307,13 @@ QString tst_EventFuzz::checkFocus(bool every)
         look << focused << lastFocused;
     }
     const QRect focusedRing = focused ? ringArea(focused) : QRect();
+    QImage shot;
     for (const runtime::ImageBox *card : look) {
         if (!card || dragged.intersects(ringArea(card)))
             continue;
         const QRect rect = f.cardRect(card->property("Index").toInt());
-        const QImage shot = f.shown();
+        if (shot.isNull())
+            shot = f.shown();
         if (card == focused) {
             if (FocusRing(shot, rect, startShot) != QLatin1String("focus"))
                 return QStringLiteral("no focus ring around the focused card %1")

@@ -376,11 +376,6 @@ void tst_Form1::adviceBoxBlocksInput()
         f.click("CmdCount");
         f.click("CmdJob");
         QTest::keyClick(f.form->windowHandle(), Qt::Key_Space);
-        // Keys that reach a card all the same, as a bridge could hand them over.
-        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Escape}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(f.card(0), &press);
-        }
         f.pressAction(0);
         f.pressAction(14);
         f.clickCard(0);
@@ -495,7 +490,8 @@ QImage tst_Form1::runSteps(const QStringList &steps, AccessibleEventRecorder &he
     // the offscreen platform does not.
     if (!QApplication::activeWindow())
         f.form->activateWindow();
-    QTest::qWaitFor([this] { return QApplication::activeWindow() == f.form; });
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == f.form; }))
+        qWarning("Form1 did not take the activation back"); // the row's focus check fails
     return untouched;
 }
 

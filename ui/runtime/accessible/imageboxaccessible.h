@@ -19,9 +19,6 @@ class ImageBoxAccessible : public QAccessibleWidget
 public:
     explicit ImageBoxAccessible(ImageBox *image);
 
-    // Whether image stands in an image group.
-    static bool InGroup(const ImageBox *image);
-
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -33,6 +30,8 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
+    // Whether image stands in an image group.
+    static bool InGroup(const ImageBox *image);
     ImageBox *image() const;
     bool exchangeable() const;
 };

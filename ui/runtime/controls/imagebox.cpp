@@ -1,5 +1,6 @@
 #include "imagebox.h"
 
+#include "fillframe.h"
 #include "imageexchange.h"
 
 #include <QKeyEvent>
@@ -63,15 +64,8 @@ void ImageBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (!picture_.isNull())
         DrawPicture(p, QPoint(0, 0), picture_);
-    if (isChosen()) {
-        const QColor outline(kOutlineColor);
-        const QRect r = rect();
-        const int w = kOutlineWidth;
-        p.fillRect(QRect(r.left(), r.top(), r.width(), w), outline);
-        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), outline);
-        p.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), outline);
-        p.fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), outline);
-    }
+    if (isChosen())
+        FillFrame(p, rect(), kOutlineWidth, QColor(kOutlineColor));
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *event)

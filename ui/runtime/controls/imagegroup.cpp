@@ -1,23 +1,29 @@
 #include "imagegroup.h"
 
+#include "fillframe.h"
+
 #include <QKeyEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace corvantis::runtime {
 
 namespace {
 
-// Fills the frame of the given width just inside outer.
-void FillFrame(QPainter &p, const QRect &outer, int width, const QColor &colour)
+// The step of an arrow key from one member to the next, or a null point for another key.
+QPoint Step(int key)
 {
-    const QRect r = outer;
-    p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-    p.fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
-    p.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width),
-               colour);
+    switch (key) {
+    case Qt::Key_Left:
+        return {-1, 0};
+    case Qt::Key_Right:
+        return {1, 0};
+    case Qt::Key_Up:
+        return {0, -1};
+    case Qt::Key_Down:
+        return {0, 1};
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -57,33 +63,18 @@ void ImageGroup::makeCurrent(ImageBox *image)
     }
 }
 
-ImageBox *ImageGroup::neighbour(const ImageBox *from, int key) const
+ImageBox *ImageGroup::neighbour(const ImageBox *from, QPoint step) const
 {
-    const QPoint at = from->pos();
     ImageBox *best = nullptr;
     int bestDistance = 0;
     for (ImageBox *image : images_) {
-        if (image == from || image->isHidden())
+        const QPoint offset = image->pos() - from->pos();
+        // In the same row for a step across, in the same column for a step up or down.
+        const bool inLine = step.x() != 0 ? offset.y() == 0 : offset.x() == 0;
+        const int distance = offset.x() * step.x() + offset.y() * step.y();
+        if (image->isHidden() || !inLine || distance <= 0)
             continue;
-        const QPoint p = image->pos();
-        int distance = 0;
-        switch (key) {
-        case Qt::Key_Left:
-            distance = p.y() == at.y() ? at.x() - p.x() : 0;
-            break;
-        case Qt::Key_Right:
-            distance = p.y() == at.y() ? p.x() - at.x() : 0;
-            break;
-        case Qt::Key_Up:
-            distance = p.x() == at.x() ? at.y() - p.y() : 0;
-            break;
-        case Qt::Key_Down:
-            distance = p.x() == at.x() ? p.y() - at.y() : 0;
-            break;
-        default:
-            break;
-        }
-        if (distance > 0 && (!best || distance < bestDistance)) {
+        if (!best || distance < bestDistance) {
             best = image;
             bestDistance = distance;
         }
@@ -93,18 +84,15 @@ ImageBox *ImageGroup::neighbour(const ImageBox *from, int key) const
 
 void ImageGroup::keyPressEvent(QKeyEvent *event)
 {
-    const ImageBox *from = current_;
-    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
-                       event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    if (!from || !from->hasFocus() || !arrow || (event->modifiers() & ~Qt::KeypadModifier)) {
+    const QPoint step = Step(event->key());
+    if (!current_ || !current_->hasFocus() || step.isNull() ||
+        (event->modifiers() & ~Qt::KeypadModifier)) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (ImageBox *next = neighbour(from, event->key())) {
-        makeCurrent(next);
-        next->setFocus(Qt::OtherFocusReason);
-    }
-    event->accept(); // at an edge too: the arrow does nothing
+    if (ImageBox *next = neighbour(current_, step))
+        makeCurrent(next); // takes the focus along
+    event->accept();       // at an edge too: the arrow does nothing
 }
 
 QRect ImageGroup::ringRect(const ImageBox *image) const
@@ -128,9 +116,10 @@ void ImageGroup::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRect ring = ringRect(current_);
     const QColor bands[] = {Qt::white, Qt::black, Qt::white}; // outermost first
-    for (int i = 0; i < 3; ++i)
-        FillFrame(p, ring.adjusted(i * kRingBand, i * kRingBand, -i * kRingBand, -i * kRingBand),
-                  kRingBand, bands[i]);
+    for (int i = 0; i < 3; ++i) {
+        const int in = i * kRingBand;
+        FillFrame(p, ring.adjusted(in, in, -in, -in), kRingBand, bands[i]);
+    }
 }
 
 } // namespace corvantis::runtime

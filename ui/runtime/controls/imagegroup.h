@@ -51,8 +51,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The member next to from in the direction of an arrow key, or nullptr at an edge.
-    ImageBox *neighbour(const ImageBox *from, int key) const;
+    // The nearest member from from in the direction of step, one pixel left, right, up or
+    // down, in the same row or column; nullptr at an edge.
+    ImageBox *neighbour(const ImageBox *from, QPoint step) const;
+    // image takes Tab from now on, and the focus if the current member had it.
     void makeCurrent(ImageBox *image);
     QRect ringRect(const ImageBox *image) const;
 

@@ -37,7 +37,7 @@ Label *Form::addLabel(const LabelLayout &layout)
 CommandButton *Form::addButton(const ButtonLayout &layout)
 {
     auto *button = new CommandButton(layout, this);
-    tabStops_.append({button->tabIndex(), {button}});
+    tabStops_.append({button->tabIndex(), button});
     return button;
 }
 
@@ -54,10 +54,7 @@ PictureBox *Form::addPictureBox(const ImageLayout &layout, quint32 backColor)
 ImageGroup *Form::addImageGroup(const ImageGroupLayout &layout)
 {
     auto *group = new ImageGroup(layout, this);
-    QVector<QWidget *> members;
-    for (ImageBox *image : group->images())
-        members.append(image);
-    tabStops_.append({group->tabIndex(), members});
+    tabStops_.append({group->tabIndex(), group});
     return group;
 }
 
@@ -66,11 +63,15 @@ void Form::applyTabOrder()
     QVector<TabStop> order = tabStops_;
     std::stable_sort(order.begin(), order.end(),
                      [](const TabStop &a, const TabStop &b) { return a.tabIndex < b.tabIndex; });
-    // One chain through every stop's widgets; a group's members stand together in it, of
-    // which only the current one takes the focus.
+    // One chain through every stop; a group's members stand together in it, of which only
+    // the current one takes the focus.
     QWidget *previous = nullptr;
     for (const TabStop &stop : order) {
-        for (QWidget *widget : stop.widgets) {
+        auto *group = qobject_cast<ImageGroup *>(stop.control);
+        const QVector<QWidget *> members =
+            group ? QVector<QWidget *>(group->images().cbegin(), group->images().cend())
+                  : QVector<QWidget *>{stop.control};
+        for (QWidget *widget : members) {
             if (previous)
                 setTabOrder(previous, widget);
             previous = widget;
@@ -78,9 +79,8 @@ void Form::applyTabOrder()
     }
     if (order.isEmpty())
         return;
-    QWidget *first = order.first().widgets.value(0);
-    if (auto *group = qobject_cast<ImageGroup *>(first ? first->parentWidget() : nullptr))
-        first = group->current();
+    auto *group = qobject_cast<ImageGroup *>(order.first().control);
+    QWidget *first = group ? group->current() : order.first().control;
     if (first)
         first->setFocus(Qt::OtherFocusReason);
 }

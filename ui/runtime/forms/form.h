@@ -81,11 +81,11 @@ private:
     StartUpPosition startUpPosition_;
     QColor back_;
     Picture picture_;
-    // The controls that take the focus, by tab index: a button, or a group's members.
+    // The controls that take the focus, with their tab index: a button or an image group.
     struct TabStop
     {
         int tabIndex;
-        QVector<QWidget *> widgets;
+        QWidget *control;
     };
     QVector<TabStop> tabStops_;
 };
